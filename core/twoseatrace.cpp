@@ -15,6 +15,18 @@ bool ValidSeat(int Seat)
 
 } // namespace
 
+std::vector<std::uint8_t> TTwoSeatRace::ShuffledDeck(int Decks, const std::function<int(int)>& Random)
+{
+    std::vector<std::uint8_t> Deck;
+    for (int D = 0; D < Decks; ++D)
+        for (int Card = MinCard; Card <= MaxCard; ++Card)
+            Deck.push_back(static_cast<std::uint8_t>(Card));
+    // Fisher-Yates from the back.
+    for (int I = static_cast<int>(Deck.size()) - 1; I > 0; --I)
+        std::swap(Deck[static_cast<std::size_t>(I)], Deck[static_cast<std::size_t>(Random(I + 1))]);
+    return Deck;
+}
+
 void TTwoSeatRace::Deal(int Decks, const std::function<int(int)>& Random)
 {
     FDecks = std::clamp(Decks, 1, 2);
@@ -22,13 +34,7 @@ void TTwoSeatRace::Deal(int Decks, const std::function<int(int)>& Random)
     for (auto& Centre : FCentre)
         Centre.clear();
     for (int Seat = 0; Seat < SeatCount; ++Seat) {
-        std::vector<std::uint8_t> Deck;
-        for (int D = 0; D < FDecks; ++D)
-            for (int Card = MinCard; Card <= MaxCard; ++Card)
-                Deck.push_back(static_cast<std::uint8_t>(Card));
-        // Fisher-Yates from the back.
-        for (int I = static_cast<int>(Deck.size()) - 1; I > 0; --I)
-            std::swap(Deck[static_cast<std::size_t>(I)], Deck[static_cast<std::size_t>(Random(I + 1))]);
+        const std::vector<std::uint8_t> Deck = ShuffledDeck(FDecks, Random);
         TSeat& S = FSeats[static_cast<std::size_t>(Seat)];
         S = TSeat{};
         S.Pile.assign(Deck.begin(), Deck.begin() + (FTarget - SlotCount));
@@ -58,6 +64,38 @@ void TTwoSeatRace::Layout(int Decks, const std::array<std::vector<std::uint8_t>,
         FCentre[static_cast<std::size_t>(C)] = {CentreTops[static_cast<std::size_t>(C)]};
     FDealt = true;
     FRunning = false;
+}
+
+std::vector<TRaceEvent> TTwoSeatRace::TakeUp(const TRaceSnapshot& Table, const std::function<int(int)>& Random)
+{
+    FDecks = std::clamp<int>(Table.Decks, 1, 2);
+    FTarget = TargetCountFor(FDecks);
+    for (int Seat = 0; Seat < SeatCount; ++Seat) {
+        const auto I = static_cast<std::size_t>(Seat);
+        TSeat& S = FSeats[I];
+        S = TSeat{};
+        const std::vector<std::uint8_t> Deck = ShuffledDeck(FDecks, Random);
+        const std::size_t Count = std::min<std::size_t>(Table.PileCount[I], Deck.size());
+        S.Pile.assign(Deck.begin(), Deck.begin() + static_cast<std::ptrdiff_t>(Count));
+        S.Slots = Table.Slots[I];
+        S.Played = Table.Played[I];
+        S.Won = Table.Won[I];
+    }
+    // Only the tops are ever played on; what lies under them is no card.
+    for (int C = 0; C < CentrePiles; ++C) {
+        const auto I = static_cast<std::size_t>(C);
+        auto& Centre = FCentre[I];
+        Centre.clear();
+        if (Table.CentreTop[I] != NoCard) {
+            Centre.assign(std::max<std::size_t>(Table.CentreSize[I], 1) - 1, NoCard);
+            Centre.push_back(Table.CentreTop[I]);
+        }
+    }
+    FDealt = true;
+    FRunning = !Table.Won[0] && !Table.Won[1];
+    std::vector<TRaceEvent> Events;
+    Settle(Events);
+    return Events;
 }
 
 std::vector<TRaceEvent> TTwoSeatRace::Start()

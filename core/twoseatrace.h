@@ -42,6 +42,13 @@ public:
                 const std::array<std::array<std::uint8_t, SlotCount>, SeatCount>& Hands,
                 const std::array<std::uint8_t, CentrePiles>& CentreTops);
 
+    // A running race taken up from its table alone, on the side that never
+    // knew the face-down piles: each seat's pile is dealt afresh, as many
+    // cards as Table counts, from a shuffled deck of its own; the hands, the
+    // centre tops and the counts played stay as they stand. A table caught
+    // in the middle of a stalemate goes on with it. Returns the events.
+    std::vector<TRaceEvent> TakeUp(const TRaceSnapshot& Table, const std::function<int(int)>& Random);
+
     // Starts the race once both have pressed OK: a deal that opens with
     // neither seat able to play starts with its stalemate. Returns the events.
     std::vector<TRaceEvent> Start();
@@ -59,6 +66,8 @@ public:
     int CardsLeft(int Seat) const;
 
 private:
+    // Decks x 52 cards, shuffled with Random.
+    static std::vector<std::uint8_t> ShuffledDeck(int Decks, const std::function<int(int)>& Random);
     struct TSeat {
         std::vector<std::uint8_t> Pile; // the top is the back
         std::array<std::uint8_t, SlotCount> Slots{};

@@ -3,10 +3,12 @@
 // Fame table with its ranking, the statistics of deals, and the small windows
 // (splash, About, name, Hall of Fame, statistics, options with the host
 // interface it works through, a race's setup and waiting windows, with the
-// list of races on the local network the setup window shows), and the
+// list of races on the local network the setup window shows, and the
+// choice when the other player has not come back), and the
 // plain-text label they are made of. listwindowparts.h, namevalidator.h and
 // radiogroupbox.h are the layer's own workings.
 #include "dialogs/aboutform.h"
+#include "dialogs/emptyseatform.h"
 #include "dialogs/gamesettings.h"
 #include "dialogs/gamestatistics.h"
 #include "dialogs/halloffame.h"

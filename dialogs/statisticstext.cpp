@@ -83,6 +83,11 @@ QString BestText(const std::optional<std::int32_t>& Best)
 
 } // namespace
 
+QString LevelName(int Level)
+{
+    return Tr(LevelNames[std::clamp(Level, 0, TGameStatistics::LevelCount - 1)]);
+}
+
 QString DurationText(std::int64_t Milliseconds)
 {
     if (Milliseconds <= 0)

@@ -14,6 +14,10 @@
 // hour on, "-" for none (0).
 QString DurationText(std::int64_t Milliseconds);
 
+// A level's name as players read it, 0 "Unbeatable" .. 4 "Easy" (the
+// nearest one outside that).
+QString LevelName(int Level);
+
 QStringList StatisticsLines(const TGameStatistics& Statistics);
 
 // The races' lines: a table of the deals (with the tied ones, which only a

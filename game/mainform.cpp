@@ -95,6 +95,7 @@ TMainForm::TMainForm(const QString& appDir, QWidget* parent)
     CreateComponents();
     NetRace = std::make_unique<TNetRaceWindow>(*this, *this, *this, RaceRecords, this);
     NetRace->OnRaceBegins = [this] { Game.Flow.Abandon(); };
+    NetRace->OnDealAgainstComputer = [this] { Game.Flow.Deal(); };
     CreateMenu();
     // The window is exactly the menu and the table: no resizing, no maximising.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -366,7 +367,7 @@ void TMainForm::Stalemate()
 
 void TMainForm::TimerTimer()
 {
-    Game.Computer.Tick();
+    Mode().Tick();
 }
 
 void TMainForm::DealMenuClick()

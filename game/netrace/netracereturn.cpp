@@ -46,6 +46,13 @@ int TNetRaceReturn::SecondsLeft() const
     return static_cast<int>(std::max<qint64>(0, (Left + 999) / 1000));
 }
 
+void TNetRaceReturn::WaitAgain(int WaitFor)
+{
+    FDeadline = platform::ElapsedMilliseconds() + WaitFor;
+    FGaveUp = false;
+    Q_EMIT Tick(SecondsLeft());
+}
+
 void TNetRaceReturn::Try()
 {
     if (FBack)

@@ -39,6 +39,8 @@ public:
     ~TNetRaceReturn() override;
 
     int SecondsLeft() const;
+    // The player chose to wait on: WaitFor more, then asked again.
+    void WaitAgain(int WaitFor = WaitMs);
 
 Q_SIGNALS:
     void Tick(int SecondsLeft);

@@ -88,14 +88,25 @@ void TNetRaceSession::StartIfBothReady()
 
 void TNetRaceSession::Play(int Slot, int Centre)
 {
+    PlaySeat(FOwnSeat, Slot, Centre);
+}
+
+void TNetRaceSession::ComputerPlays(int Slot, int Centre)
+{
+    if (FAgainstComputer)
+        PlaySeat(1 - FOwnSeat, Slot, Centre);
+}
+
+void TNetRaceSession::PlaySeat(int Seat, int Slot, int Centre)
+{
     if (!FRunning || FPaused || Slot < 0 || Slot >= core::SlotCount || Centre < 0 || Centre >= core::CentrePiles)
         return;
-    const std::uint8_t Card = FTable.Slots[static_cast<std::size_t>(FOwnSeat)][static_cast<std::size_t>(Slot)];
+    const std::uint8_t Card = FTable.Slots[static_cast<std::size_t>(Seat)][static_cast<std::size_t>(Slot)];
     if (Card == core::NoCard)
         return;
-    if (IsHost()) {
+    if (Decides()) {
         std::vector<TRaceEvent> Events;
-        if (FRace.Play(FOwnSeat, Slot, Centre, Card, Events) == core::TTwoSeatRace::TRefusal::None)
+        if (FRace.Play(Seat, Slot, Centre, Card, Events) == core::TTwoSeatRace::TRefusal::None)
             Publish(Events);
         return;
     }
@@ -121,7 +132,7 @@ void TNetRaceSession::Apply(const TRaceEvent& Event)
         Violation(tr("a move that does not fit the table"));
         return;
     }
-    if (!IsHost() && Event.Seat == FOwnSeat && Event.Kind == TRaceEvent::TKind::Played && FPending > 0)
+    if (!Decides() && Event.Seat == FOwnSeat && Event.Kind == TRaceEvent::TKind::Played && FPending > 0)
         --FPending;
     FView.ShowEvent(Event, FTable, FOwnSeat);
     if (Event.Kind == TRaceEvent::TKind::Won && !FOver)
@@ -150,6 +161,11 @@ void TNetRaceSession::Again(bool Yes)
     if (FEnded || !FOver || FOwnAgain)
         return;
     FOwnAgain = Yes;
+    // The computer plays one deal: whatever follows is this player's own.
+    if (FAgainstComputer) {
+        End(QString(), false);
+        return;
+    }
     Send(TAgain{Yes});
     DecideAgain();
 }
@@ -253,11 +269,30 @@ void TNetRaceSession::OnLost(const QString& Why, bool Dropped)
     FView.ShowPaused(Why);
 }
 
+bool TNetRaceSession::TakeOver(const std::function<int(int)>& Random)
+{
+    if (!CanTakeOver())
+        return false;
+    FAgainstComputer = true;
+    FPaused = false;
+    FResuming = false;
+    FPending = 0;
+    // The host's race stands as it was; the guest's own table is all it has
+    // (a stalemate the line cut in half goes on there).
+    if (!IsHost())
+        FRace.TakeUp(FTable, Random);
+    FTable = FRace.Snapshot();
+    FView.ShowTable(FTable, FOwnSeat);
+    if (!FRace.Running() && !FOver)
+        AnnounceEnd();
+    return true;
+}
+
 void TNetRaceSession::Resume(TRaceTransport* Transport)
 {
     if (!Transport)
         return;
-    if (!FPaused || FEnded) {
+    if (!FPaused || FEnded || FAgainstComputer) {
         Transport->deleteLater();
         return;
     }

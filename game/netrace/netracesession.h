@@ -18,6 +18,11 @@
 // race as it stands and both go on exactly where it stood. Whether to wait
 // and for how long is the window's to decide.
 //
+// When the other side does not come back, the computer may take its seat
+// for the rest of the deal (TakeOver): from then on this side decides every
+// play itself, the host on its race as it stands, the guest on a race taken
+// up from its table, and nothing more goes on any line.
+//
 // The session knows its peer only through a TRaceTransport: a connection in
 // the game, a line in memory in the tests of these rules.
 #include "core/twoseatrace.h"
@@ -84,6 +89,14 @@ public:
     bool Ended() const { return FEnded; }
     // The line has dropped and the other side is not back yet.
     bool Paused() const { return FPaused; }
+    // The computer has the other seat (TakeOver).
+    bool AgainstComputer() const { return FAgainstComputer; }
+    // This side decides the plays: the host, or either side once the
+    // computer has the other seat.
+    bool Decides() const { return IsHost() || FAgainstComputer; }
+    // A deal is under way, undecided, and waits for a line that dropped: the
+    // computer could take the empty seat.
+    bool CanTakeOver() const { return FPaused && FRunning && !FOver && !FEnded; }
     // Requests sent and not yet answered by an event or a refusal.
     int PendingRequests() const { return FPending; }
 
@@ -98,6 +111,13 @@ public:
     void Again(bool Yes);
     // The player leaves: the peer is told.
     void Leave();
+    // The computer takes the other seat for the rest of the deal (only when
+    // CanTakeOver). The guest deals the face-down piles afresh with Random:
+    // which cards lay there was the host's alone to know. Once it is over,
+    // Again ends the race either way.
+    bool TakeOver(const std::function<int(int)>& Random);
+    // The computer plays the other seat's Slot card onto Centre.
+    void ComputerPlays(int Slot, int Centre);
     // The other side is back on Transport (open, the same peer): the host
     // sends the race as it stands, the guest waits for it. The session
     // takes Transport; it does nothing unless the race is paused.
@@ -105,6 +125,7 @@ public:
 
 private:
     void Attach(network::TRaceTransport* Transport);
+    void PlaySeat(int Seat, int Slot, int Centre);
     void Send(const network::TMessage& Message);
     void OnMessage(const network::TMessage& Message);
     void OnLost(const QString& Why, bool Dropped);
@@ -124,7 +145,7 @@ private:
     TDealer FDealer;
     int FOwnSeat;
     QString FPeerName;
-    core::TTwoSeatRace FRace; // the host's only
+    core::TTwoSeatRace FRace; // the host's, and the guest's once it plays the computer
     core::TRaceSnapshot FTable;
     bool FOwnReady = false;
     bool FPeerReady = false;
@@ -136,5 +157,6 @@ private:
     bool FEnded = false;
     bool FPaused = false;
     bool FResuming = false; // the guest is back and waits for the race as it stands
+    bool FAgainstComputer = false;
     int FPending = 0;
 };

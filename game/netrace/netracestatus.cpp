@@ -11,9 +11,11 @@ namespace {
 
 // Between the centre piles and the player's row, clear of the Pause button.
 const QRect Place(140, 292, 420, 24);
-// Above the other player's hand slots, and below the "Score :" line.
+// Above the other player's hand slots; and below the "Score :" line, clear
+// of the right centre pile's whole table (a card may land anywhere on it):
+// a long name is cut rather than laid over it.
 const QRect PeerNamePlace(179, 2, 380, 18);
-const QRect PeerScorePlace(392, 226, 174, 16);
+const QRect PeerScorePlace(476, 226, 90, 16);
 
 QLabel* Made(QWidget* Table, const char* Name, const QRect& Where, Qt::Alignment Align)
 {
@@ -86,7 +88,7 @@ QString TNetRaceStatus::Clock(int Seconds)
     return QStringLiteral("%1:%2").arg(S / 60).arg(S % 60, 2, 10, QLatin1Char('0'));
 }
 
-void TNetRaceStatus::ShowPeer(const QString& Name, int Score)
+void TNetRaceStatus::ShowPeer(const QString& Name, std::optional<int> Score)
 {
     if (!FTable)
         return;
@@ -97,10 +99,15 @@ void TNetRaceStatus::ShowPeer(const QString& Name, int Score)
         FPeerScore->setFont(FTable->font());
     }
     FPeerName->setText(Fitted(FPeerName, Name, PeerNamePlace.width()));
-    const QString Points = QStringLiteral(" : %1").arg(Score);
+    FPeerName->show();
+    if (!Score) {
+        FPeerScore->clear();
+        FPeerScore->hide();
+        return;
+    }
+    const QString Points = QStringLiteral(" : %1").arg(*Score);
     const int ForName = PeerScorePlace.width() - QFontMetrics(FPeerScore->font()).horizontalAdvance(Points);
     FPeerScore->setText(Fitted(FPeerScore, Name, ForName) + Points);
-    FPeerName->show();
     FPeerScore->show();
 }
 

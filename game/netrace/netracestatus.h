@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class TNetRaceStatus {
 public:
     explicit TNetRaceStatus(QWidget* Table);
@@ -19,8 +21,9 @@ public:
 
     void Show(const QString& Text);
     void Hide();
-    // The other player's name by their row and their score beside ours.
-    void ShowPeer(const QString& Name, int Score);
+    // The other player's name by their row and their score beside ours
+    // (none: the computer in an empty seat scores nothing).
+    void ShowPeer(const QString& Name, std::optional<int> Score);
     void HidePeer();
     QString PeerText() const;
     bool Visible() const;

@@ -1,6 +1,8 @@
 #include "game/netrace/netracewindow.h"
 
+#include "dialogs/emptyseatform.h"
 #include "dialogs/netracerecords.h"
+#include "dialogs/statisticstext.h"
 #include "cardlib/lucarddeck.h"
 #include "cardlib/lucardtable.h"
 #include "game/table/cardcomponents.h"
@@ -9,10 +11,12 @@
 #include "game/table/gamestate.h"
 #include "game/netrace/netracetable.h"
 #include "network/portmapping.h"
+#include "platform/modal.h"
 #include "platform/stringtable.h"
 #include "platform/systemclock.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -28,6 +32,7 @@ TNetRaceWindow::TNetRaceWindow(TGameState& State, TCardComponents& Cards, TGameH
     , FRandom(std::random_device{}())
     , FFlights(State, Cards, [this] { Relay(); })
     , FStatus(Cards.CardTable1 ? Cards.CardTable1->parentWidget() : nullptr)
+    , FWindow(Window)
 {
 }
 
@@ -77,9 +82,14 @@ void TNetRaceWindow::Begin(TNetRaceSetup::TReady Ready)
               Ready.OwnName};
     Host.StopComputer();
     Host.EnableHelpMenu(false);
-    const auto Random = [this](int N) { return N > 0 ? std::uniform_int_distribution<int>(0, N - 1)(FRandom) : 0; };
-    FSession = std::make_unique<TNetRaceSession>(Ready.Connection.release(), *this, State.Decks, Random);
+    FComputerLevel.reset();
+    FSession = std::make_unique<TNetRaceSession>(Ready.Connection.release(), *this, State.Decks, Random());
     FSession->Begin();
+}
+
+std::function<int(int)> TNetRaceWindow::Random()
+{
+    return [this](int N) { return N > 0 ? std::uniform_int_distribution<int>(0, N - 1)(FRandom) : 0; };
 }
 
 void TNetRaceWindow::Leave()
@@ -116,6 +126,12 @@ void TNetRaceWindow::Finish()
     FStatus.HidePeer();
     if (FPortMapping)
         FPortMapping->Release();
+    if (FComputerLevel) {
+        // The computer's clock goes back to the pace of the settings' level.
+        Host.StopComputer();
+        Host.SetComputerPace(core::LevelInterval(State.Level));
+        FComputerLevel.reset();
+    }
     Host.ShowPauseButton(false);
     Host.EnableHelpMenu(true);
 }
@@ -169,16 +185,82 @@ void TNetRaceWindow::OnGaveUp()
     // question) has its answer to give first, and the news stays on the table.
     if (!FSession || FSession->Ended() || FStartBox || FQuestion || QApplication::activeModalWidget())
         return;
-    if (!Host.AskYesNo(tr("%1 has not come back. End the race?").arg(FSession->PeerName()),
-                       platform::MsgType::Confirmation))
+    const QString Peer = FSession->PeerName();
+    int Answer = TEmptySeatForm::Wait;
+    int Level = State.Level;
+    FEmptySeatBox = true;
+    if (FSession->CanTakeOver()) {
+        TEmptySeatForm Box(Peer, State.Level, FWindow);
+        Answer = platform::ExecModal(Box);
+        Level = Box.Level();
+    } else if (Host.AskYesNo(tr("%1 has not come back. End the race?").arg(Peer), platform::MsgType::Confirmation)) {
+        // Between deals there is no deal to finish: end or wait.
+        Answer = TEmptySeatForm::EndRace;
+    }
+    FEmptySeatBox = false;
+    // The other side may have come back while the question was open.
+    if (!FSession || FSession->Ended() || !FSession->Paused())
         return;
-    // A race the line ended is not counted, for either side.
-    FCounted.Open = false;
-    Leave();
+    if (Answer == TEmptySeatForm::EndRace) {
+        // A race the line ended is not counted, for either side.
+        FCounted.Open = false;
+        Leave();
+    } else if (Answer == TEmptySeatForm::PlayComputer && FSession->CanTakeOver()) {
+        TakeOver(Level);
+    } else if (FReturn) {
+        FReturn->WaitAgain(ReturnWaitMs);
+    }
+}
+
+void TNetRaceWindow::TakeOver(int Level)
+{
+    FComputerLevel = Level;
+    if (!FSession->TakeOver(Random())) {
+        FComputerLevel.reset();
+        return;
+    }
+    // Nobody is let back in: the seat is taken, and the router's forwarding
+    // has no race to serve.
+    StopReturn();
+    FStatus.Hide();
+    if (FPortMapping)
+        FPortMapping->Release();
+    Relay();
+    if (FSession->Running()) {
+        Host.SetComputerPace(core::LevelInterval(Level));
+        Host.StartComputer();
+    }
+}
+
+void TNetRaceWindow::Tick()
+{
+    // One move a tick at most, found as against a player alone, with the
+    // computer's own centre pile first; none while a box is open over the
+    // table.
+    if (!FSession || !FSession->AgainstComputer() || !FSession->Running() || QApplication::activeModalWidget())
+        return;
+    const TRaceSnapshot& Table = FSession->Table();
+    const int Seat = 1 - FSession->OwnSeat();
+    if (const auto Move = core::ComputerMove(core::HandOf(Table, Seat), Table.CentreTop, {Seat, 1 - Seat}))
+        FSession->ComputerPlays(Move->Slot, Move->Centre);
+}
+
+void TNetRaceWindow::CloseOpenBox()
+{
+    if (!FQuestion && !FStartBox && !FEmptySeatBox)
+        return;
+    QWidget* Open = QApplication::activeModalWidget();
+    if (auto* Box = qobject_cast<QMessageBox*>(Open))
+        Box->close();
+    else if (auto* Seat = qobject_cast<TEmptySeatForm*>(Open))
+        Seat->reject();
 }
 
 void TNetRaceWindow::ShowResumed()
 {
+    // The question about the empty seat has no empty seat any more.
+    if (FEmptySeatBox)
+        CloseOpenBox();
     StopReturn();
     FStatus.Hide();
     if (FWaitingForPeer)
@@ -188,6 +270,15 @@ void TNetRaceWindow::ShowResumed()
 void TNetRaceWindow::Deal()
 {
     LandForBox();
+    if (FSession && FSession->AgainstComputer() && !FSession->Ended()) {
+        // A deal against the computer, asked about as one.
+        if (!Host.AskYesNo(platform::LoadStr(platform::strings::QuitAndRedeal), platform::MsgType::Confirmation))
+            return;
+        Leave();
+        if (OnDealAgainstComputer)
+            OnDealAgainstComputer();
+        return;
+    }
     if (Host.AskYesNo(tr("Leave the race?"), platform::MsgType::Confirmation))
         Leave();
 }
@@ -227,7 +318,7 @@ void TNetRaceWindow::PlaySlot(int Slot)
     // the guest's request goes out first, and only then does its card
     // leave for the answer (its slot still shows it until Lay).
     FSession->Play(Slot, *Centre);
-    if (!FSession->IsHost()) {
+    if (!FSession->Decides()) {
         FFlights.Request(Slot, *Centre, Own);
         Lay(FSession->Table(), Own);
     }
@@ -257,17 +348,33 @@ void TNetRaceWindow::Lay(const TRaceSnapshot& Table, int OwnSeat)
     netracetable::Lay(Cards, Shown, OwnSeat);
     const auto Own = static_cast<std::size_t>(OwnSeat), Other = static_cast<std::size_t>(1 - OwnSeat);
     // The winner's bonus for a win alone: a tie has none.
-    const core::TRaceOutcome Outcome = core::RaceOutcome(Table);
-    const bool OwnWin = Outcome == (OwnSeat == core::HostSeat ? core::TRaceOutcome::HostWon : core::TRaceOutcome::GuestWon);
-    Host.ShowScore(core::RaceScore(Table.Target, Table.Played[Own], Table.Played[Other], OwnWin));
-    const bool PeerWin =
-        Outcome == (OwnSeat == core::HostSeat ? core::TRaceOutcome::GuestWon : core::TRaceOutcome::HostWon);
-    if (FSession)
+    Host.ShowScore(OwnScore(Table, OwnSeat));
+    if (FComputerLevel) {
+        // The computer scores nothing, as in any deal against it.
+        FStatus.ShowPeer(tr("The Computer (%1)").arg(LevelName(*FComputerLevel)), std::nullopt);
+    } else if (FSession) {
+        const bool PeerWin = core::RaceOutcome(Table)
+            == (OwnSeat == core::HostSeat ? core::TRaceOutcome::GuestWon : core::TRaceOutcome::HostWon);
         FStatus.ShowPeer(FSession->PeerName(),
                          core::RaceScore(Table.Target, Table.Played[Other], Table.Played[Own], PeerWin));
+    }
     const bool Over = Table.Won[0] || Table.Won[1];
     Host.ShowWaitSign(UserSide, !Over && !netracetable::SeatCanPlay(Table, OwnSeat));
     Host.ShowWaitSign(ComputerSide, !Over && !netracetable::SeatCanPlay(Table, 1 - OwnSeat));
+}
+
+// A race's score has a winner's bonus for a win alone; against the computer
+// the rules of a deal against it hold, where both reaching the target in one
+// stalemate is the player's win, with its level's bonus.
+std::int32_t TNetRaceWindow::OwnScore(const TRaceSnapshot& Table, int OwnSeat) const
+{
+    const auto Own = static_cast<std::size_t>(OwnSeat), Other = static_cast<std::size_t>(1 - OwnSeat);
+    const core::TRaceOutcome Outcome = core::RaceOutcome(Table);
+    const bool OwnWin = Outcome == (OwnSeat == core::HostSeat ? core::TRaceOutcome::HostWon : core::TRaceOutcome::GuestWon);
+    if (!FComputerLevel)
+        return core::RaceScore(Table.Target, Table.Played[Own], Table.Played[Other], OwnWin);
+    const bool Won = OwnWin || Outcome == core::TRaceOutcome::Tied;
+    return Table.Played[Own] + (Won ? core::WinPoints(*FComputerLevel, Table.Target, Table.Played[Other]) : 0);
 }
 
 void TNetRaceWindow::Relay()
@@ -335,6 +442,17 @@ void TNetRaceWindow::CountEnd(TRaceEnd End)
     if (!FCounted.Open || !FSession)
         return;
     FCounted.Open = false;
+    if (FComputerLevel) {
+        // A game against the computer at its level, by the normal rules.
+        const std::int32_t Level = *FComputerLevel + 1;
+        if (End == TRaceEnd::Lost)
+            State.Statistics.RecordLoss(FCounted.Deck, Level);
+        else
+            State.Statistics.RecordWin(FCounted.Deck, Level, core::ScoringNormal + 1,
+                                       std::max<std::int64_t>(0, platform::ElapsedMilliseconds() - FCounted.StartedMs),
+                                       OwnScore(FSession->Table(), FSession->OwnSeat()));
+        return;
+    }
     if (End == TRaceEnd::Lost) {
         Records.RecordLoss(FCounted.Deck);
         return;
@@ -352,6 +470,16 @@ void TNetRaceWindow::CountEnd(TRaceEnd End)
 
 void TNetRaceWindow::ShowEnd(const QString& WinnerName, TRaceEnd End)
 {
+    QString Winner = WinnerName;
+    const bool Computer = FComputerLevel.has_value();
+    if (Computer) {
+        // Against the computer both reaching the target at once is the
+        // player's win, and the winner is named as in any deal against it.
+        if (End == TRaceEnd::Tied)
+            End = TRaceEnd::Won;
+        Winner = End == TRaceEnd::Won ? QCoreApplication::translate("TDealFlow", "You")
+                                      : QCoreApplication::translate("TDealFlow", "The Computer");
+    }
     CountEnd(End);
     // The last cards lie where they go before the question opens: under a
     // modal box flights hold still, and the table must show how it ended.
@@ -361,8 +489,8 @@ void TNetRaceWindow::ShowEnd(const QString& WinnerName, TRaceEnd End)
         Host.PlaySound(End == TRaceEnd::Won ? "YouWon" : End == TRaceEnd::Lost ? "YouLost" : "NoPlay");
     const QString Question = End == TRaceEnd::Tied
         ? tr("It is a tie, Do you want to play again?")
-        : platform::LoadStr(platform::strings::PlayAgain).replace(QStringLiteral("%s"), WinnerName);
-    QTimer::singleShot(0, this, [this, Question] {
+        : platform::LoadStr(platform::strings::PlayAgain).replace(QStringLiteral("%s"), Winner);
+    QTimer::singleShot(0, this, [this, Question, Computer] {
         if (!FSession || FSession->Ended() || FQuestion)
             return;
         FQuestion = true;
@@ -370,7 +498,11 @@ void TNetRaceWindow::ShowEnd(const QString& WinnerName, TRaceEnd End)
         FQuestion = false;
         if (FSession)
             FSession->Again(Again);
-        if (Again)
+        // The computer played one deal in the other's seat: another is a
+        // deal against it as any other.
+        if (Again && Computer && OnDealAgainstComputer)
+            OnDealAgainstComputer();
+        else if (Again)
             ShowWaiting();
     });
 }
@@ -388,9 +520,7 @@ void TNetRaceWindow::ShowEnded(const QString& Why)
     Finish();
     // A start box or a question to play again that is still open has no
     // race to serve any more: it closes (as No) before the news shows.
-    if (FQuestion || FStartBox)
-        if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            Box->close();
+    CloseOpenBox();
     if (!Why.isEmpty() && !FTerminating)
         QTimer::singleShot(0, this, [this, Why] { Host.ShowMessage(Why); });
 }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 class TGameHost;
@@ -38,6 +39,10 @@ public:
     // Runs as a race is about to begin, before its first deal shows: the
     // window gives up what else ran on its table.
     std::function<void()> OnRaceBegins;
+    // Runs when the player wants a deal against the computer after one the
+    // computer finished in the other player's seat (Yes to play again, or
+    // the Deal menu).
+    std::function<void()> OnDealAgainstComputer;
 
     // A race is set up or running: keys and clicks are the race's.
     bool Active() const;
@@ -67,6 +72,8 @@ public:
     void Click(TLuCardGroup* Slot) override;
     void Deal() override;
     bool CloseQuery() override;
+    // The computer's move in the empty seat, once it has taken it.
+    void Tick() override;
 
     // TNetRaceView
     void ShowTable(const core::TRaceSnapshot& Table, int OwnSeat) override;
@@ -98,6 +105,15 @@ private:
     void StopReturn();
     void OnReturnTick(int SecondsLeft);
     void OnGaveUp();
+    // The computer takes the seat of the player who did not come back.
+    void TakeOver(int Level);
+    // A box of the race's (the start box, the question to play again, the
+    // question about the empty seat) that has nothing to answer any more.
+    void CloseOpenBox();
+    // The player's score: a race's, or by the rules against the computer
+    // once it has the other seat.
+    std::int32_t OwnScore(const core::TRaceSnapshot& Table, int OwnSeat) const;
+    std::function<int(int)> Random();
 
     TGameState& State;
     TCardComponents& Cards;
@@ -119,7 +135,11 @@ private:
     core::TRaceSnapshot FShownBefore; // the table before the next change
     bool FQuestion = false; // the question to play again is open
     bool FStartBox = false; // the start box is open
+    bool FEmptySeatBox = false; // the question about the empty seat is open
     bool FTerminating = false;
+    // The level the computer plays at once it has the other player's seat.
+    std::optional<int> FComputerLevel;
+    QWidget* FWindow;
     QString FOwnName;       // as the other player knows this one
     // The deal the race records will count, from both OKs to its end.
     struct TCountedRace {

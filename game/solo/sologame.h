@@ -35,4 +35,5 @@ public:
     }
     void Deal() override { Flow.Deal(); }
     bool CloseQuery() override { return Flow.CloseQuery(); }
+    void Tick() override { Computer.Tick(); }
 };

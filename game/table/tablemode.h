@@ -2,8 +2,9 @@
 // What a kind of race does with the player's hand on the window's table:
 // the race against the computer (TSoloGame) and the race against another
 // player over the network (TNetRaceWindow) each take the keys, the clicks on
-// a hand slot, the Deal menu and the close query their own way, so the
-// window's handlers pass them on without asking which race is on.
+// a hand slot, the Deal menu, the close query and the ticks of the
+// computer's clock their own way, so the window's handlers pass them on
+// without asking which race is on.
 #include <QChar>
 
 class TLuCardGroup;
@@ -19,6 +20,8 @@ public:
     // The window is about to close at the player's request: false keeps it
     // open. Whatever the player leaves is given up and counted first.
     virtual bool CloseQuery() = 0;
+    // A tick of the computer's clock (it runs only while the computer plays).
+    virtual void Tick() = 0;
 
 protected:
     ~TTableMode() = default;

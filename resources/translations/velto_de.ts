@@ -262,6 +262,33 @@
     </message>
 </context>
 <context>
+    <name>TEmptySeatForm</name>
+    <message>
+        <source>%1 has not come back.</source>
+        <translation>%1 ist nicht zurückgekommen.</translation>
+    </message>
+    <message>
+        <source>The computer can take the empty seat and finish the deal with you. It counts as a game against the computer, not as a race.</source>
+        <translation>Der Computer kann den leeren Platz einnehmen und das Spiel mit dir zu Ende spielen. Es zählt als Spiel gegen den Computer, nicht als Rennen.</translation>
+    </message>
+    <message>
+        <source>Computer &amp;level:</source>
+        <translation>Computer-&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>&amp;Play the Computer</source>
+        <translation>Gegen den &amp;Computer spielen</translation>
+    </message>
+    <message>
+        <source>&amp;End the Race</source>
+        <translation>Rennen &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Wait</source>
+        <translation>&amp;Warten</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Score :</source>
@@ -461,6 +488,10 @@
     <message>
         <source>%1 has not come back. End the race?</source>
         <translation>%1 ist nicht zurückgekommen. Das Rennen beenden?</translation>
+    </message>
+    <message>
+        <source>The Computer (%1)</source>
+        <translation>Der Computer (%1)</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,33 @@
     </message>
 </context>
 <context>
+    <name>TEmptySeatForm</name>
+    <message>
+        <source>%1 has not come back.</source>
+        <translation>%1 no ha vuelto.</translation>
+    </message>
+    <message>
+        <source>The computer can take the empty seat and finish the deal with you. It counts as a game against the computer, not as a race.</source>
+        <translation>El ordenador puede ocupar el asiento vacío y terminar la mano contigo. Cuenta como una partida contra el ordenador, no como una carrera.</translation>
+    </message>
+    <message>
+        <source>Computer &amp;level:</source>
+        <translation>&amp;Nivel del ordenador:</translation>
+    </message>
+    <message>
+        <source>&amp;Play the Computer</source>
+        <translation>&amp;Jugar contra el ordenador</translation>
+    </message>
+    <message>
+        <source>&amp;End the Race</source>
+        <translation>&amp;Terminar la carrera</translation>
+    </message>
+    <message>
+        <source>&amp;Wait</source>
+        <translation>&amp;Esperar</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Score :</source>
@@ -461,6 +488,10 @@
     <message>
         <source>%1 has not come back. End the race?</source>
         <translation>%1 no ha vuelto. ¿Terminar la carrera?</translation>
+    </message>
+    <message>
+        <source>The Computer (%1)</source>
+        <translation>El ordenador (%1)</translation>
     </message>
 </context>
 <context>

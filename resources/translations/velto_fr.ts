@@ -262,6 +262,33 @@
     </message>
 </context>
 <context>
+    <name>TEmptySeatForm</name>
+    <message>
+        <source>%1 has not come back.</source>
+        <translation>%1 n&apos;est pas revenu.</translation>
+    </message>
+    <message>
+        <source>The computer can take the empty seat and finish the deal with you. It counts as a game against the computer, not as a race.</source>
+        <translation>L&apos;ordinateur peut prendre la place vide et finir la donne avec vous. Cela compte comme une partie contre l&apos;ordinateur, pas comme une course.</translation>
+    </message>
+    <message>
+        <source>Computer &amp;level:</source>
+        <translation>&amp;Niveau de l&apos;ordinateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Play the Computer</source>
+        <translation>&amp;Jouer contre l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;End the Race</source>
+        <translation>&amp;Terminer la course</translation>
+    </message>
+    <message>
+        <source>&amp;Wait</source>
+        <translation>&amp;Attendre</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Score :</source>
@@ -461,6 +488,10 @@
     <message>
         <source>%1 has not come back. End the race?</source>
         <translation>%1 n&apos;est pas revenu. Terminer la course ?</translation>
+    </message>
+    <message>
+        <source>The Computer (%1)</source>
+        <translation>L&apos;ordinateur (%1)</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,66 @@ TEST(TwoSeatRace, BothReachingTheTargetInOneStalemateIsATieOnEveryTable)
     EXPECT_FALSE(ApplyEvent(Short, TRaceEvent{Kind::Won, 0, -1, 0, 0}));
 }
 
+// The side that never knew the face-down piles takes the race up from its
+// table: the same table, with piles of the counts it showed, played on to
+// the end by the same rules; a table caught between the two cards of a
+// stalemate round finishes that stalemate first.
+TEST(TwoSeatRace, ARaceTakenUpFromItsTableGoesOnWhereItStood)
+{
+    for (const unsigned Seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(Seed);
+        TTwoSeatRace Host;
+        Host.Deal(1, Seeded(Seed));
+        Host.Start();
+        // Some plays first, by whoever can.
+        for (int Step = 0; Step < 12 && Host.Running(); ++Step) {
+            const TRaceSnapshot S = Host.Snapshot();
+            const int Seat = Step % 2;
+            const auto Move = ComputerMove(HandOf(S, Seat), S.CentreTop, {Seat, 1 - Seat});
+            std::vector<TRaceEvent> Events;
+            if (Move)
+                Host.Play(Seat, Move->Slot, Move->Centre, S.Slots[Seat][Move->Slot], Events);
+        }
+        const TRaceSnapshot Table = Host.Snapshot();
+        TTwoSeatRace Guest;
+        EXPECT_TRUE(Guest.TakeUp(Table, Seeded(Seed + 100)).empty());
+        EXPECT_EQ(Guest.Snapshot(), Table);
+        EXPECT_EQ(Guest.Running(), Host.Running());
+        ExpectEveryCardOnce(Guest);
+        // To its end, every card accounted for on the way.
+        for (int Step = 0; Guest.Running() && Step < 1000; ++Step) {
+            const TRaceSnapshot S = Guest.Snapshot();
+            const int Seat = Step % 2;
+            const auto Move = ComputerMove(HandOf(S, Seat), S.CentreTop, {Seat, 1 - Seat});
+            std::vector<TRaceEvent> Events;
+            if (Move) {
+                ASSERT_EQ(Guest.Play(Seat, Move->Slot, Move->Centre, S.Slots[Seat][Move->Slot], Events),
+                          Refusal::None);
+            }
+            ExpectEveryCardOnce(Guest);
+        }
+        EXPECT_FALSE(Guest.Running());
+        EXPECT_NE(RaceOutcome(Guest.Snapshot()), TRaceOutcome::Undecided);
+    }
+
+    // Neither seat can play: the stalemate the host had begun goes on.
+    TRaceSnapshot Stuck;
+    Stuck.Decks = 1;
+    Stuck.Target = 25;
+    Stuck.Slots = {{{C(2), C(2), C(2), C(2)}, {C(12), NoCard, NoCard, NoCard}}};
+    Stuck.PileCount = {3, 0};
+    Stuck.CentreTop = {C(7), C(7)};
+    Stuck.CentreSize = {4, 5};
+    Stuck.Played = {18, 21};
+    TTwoSeatRace Race;
+    const std::vector<TRaceEvent> Events = Race.TakeUp(Stuck, Seeded(5));
+    ASSERT_GE(Events.size(), 2u);
+    EXPECT_EQ(Events[0].Kind, Kind::Turned);
+    EXPECT_EQ(Events[0].Slot, PileTop);
+    EXPECT_EQ(Events[1], (TRaceEvent{Kind::Turned, 1, 0, 1, C(12)}));
+    EXPECT_EQ(Race.Snapshot().CentreSize[1], 6);
+}
+
 // Two scripted players race over a link that delays each message by a
 // random number of steps (in order, as TCP keeps it). The host's player
 // plays on the true table; the guest's plays on its own table, which only
