@@ -17,6 +17,9 @@ struct TGameSettings {
     bool SoundsOn = true;
     std::int32_t CardBack = 0;
     bool AnimateCards = true;
+    // Hosting a race asks the home router to forward the port, so that a
+    // player outside the home can join.
+    bool ForwardPort = true;
 
     // The same settings with every value brought into its range, so that no
     // later table lookup, index or timer interval can go wrong: the deck size

@@ -6,6 +6,7 @@
 #include "platform/messagebox.h"
 #include "platform/playername.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,19 @@ TRaceSetupForm::TRaceSetupForm(bool Joining, const QString& Name, const QString&
 
     if (FRaces)
         MakeRaceList();
+    if (!Joining) {
+        // Between the port and the buttons; a player who does not want the
+        // home open to the internet says so once, and it is kept.
+        setFixedSize(ClientWidth, HostingHeight);
+        RouterBox = new QCheckBox(tr("Ask the home &router to forward the port"), this);
+        RouterBox->setObjectName(QStringLiteral("RouterBox"));
+        RouterBox->setGeometry(12, 78, 276, 20);
+        RouterBox->setChecked(true);
+        for (QWidget* Below : std::initializer_list<QWidget*>{OkBtn, CancelBtn})
+            Below->move(Below->x(), Below->y() + HostingHeight - ClientHeight);
+        setTabOrder(WhereEdit, RouterBox);
+        setTabOrder(RouterBox, OkBtn);
+    }
 
     (Joining && Name.isEmpty() ? NameEdit : Joining ? WhereEdit : NameEdit)->setFocus();
 }
@@ -189,4 +203,15 @@ void TRaceSetupForm::OkBtnClick()
         return;
     }
     accept();
+}
+
+bool TRaceSetupForm::ForwardPort() const
+{
+    return RouterBox && RouterBox->isChecked();
+}
+
+void TRaceSetupForm::SetForwardPort(bool Forward)
+{
+    if (RouterBox)
+        RouterBox->setChecked(Forward);
 }

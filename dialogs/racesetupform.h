@@ -1,7 +1,8 @@
 #pragma once
 // The small window before a race between two machines: to host, the
 // player's name and the port to listen on; to join, the player's name and
-// the host's address (HOST or HOST:PORT). Given the races hosted on the
+// the host's address (HOST or HOST:PORT); hosting also whether to ask the
+// home router to forward the port. Given the races hosted on the
 // local network, the join window lists them as they come and go; choosing
 // one fills in its address, which can still be typed instead.
 #include "dialogs/racelist.h"
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,6 +23,7 @@ public:
     static constexpr int ClientWidth = 300;
     static constexpr int ClientHeight = 132;
     static constexpr int ListedHeight = 250; // joining, with the races listed
+    static constexpr int HostingHeight = 156; // hosting, with the router's box
 
     // Joining asks for an address, hosting for a port. Races (joining only,
     // may be null) is followed while the window lives.
@@ -38,9 +41,14 @@ public:
     QLabel* RacesLabel = nullptr;
     QTreeWidget* RacesView = nullptr; // the host's name and address, a row each
     QLabel* RacesNote = nullptr;      // over the empty list: why it is empty
+    // Hosting only: ask the home router to forward the port.
+    QCheckBox* RouterBox = nullptr;
 
     QString Name() const;
     QString Where() const;
+    // Hosting: the router's box as it is, and as it first shows.
+    bool ForwardPort() const;
+    void SetForwardPort(bool Forward);
 
 private:
     void OkBtnClick();

@@ -18,6 +18,7 @@ const QString kPlaySounds = QStringLiteral("PlaySounds");
 const QString kCardBack = QStringLiteral("CardBack");
 // Our own key, beside the others: a file written before it existed reads as on.
 const QString kAnimateCards = QStringLiteral("AnimateCards");
+const QString kForwardPort = QStringLiteral("ForwardPort");
 
 QString SettingsSectionName()
 {
@@ -45,7 +46,8 @@ QList<platform::IniFile::KeyValue> SettingsValues(const TGameSettings& s)
             {section, kLevel, QString::number(s.Level)},
             {section, kPlaySounds, s.SoundsOn ? QStringLiteral("1") : QStringLiteral("0")},
             {section, kCardBack, QString::number(s.CardBack)},
-            {section, kAnimateCards, s.AnimateCards ? QStringLiteral("1") : QStringLiteral("0")}};
+            {section, kAnimateCards, s.AnimateCards ? QStringLiteral("1") : QStringLiteral("0")},
+            {section, kForwardPort, s.ForwardPort ? QStringLiteral("1") : QStringLiteral("0")}};
 }
 
 // The hundred entries, table by table in canonical order, rank 1 to 5.
@@ -119,6 +121,7 @@ TGameSettings TSettingsFile::ReadSettings() const
     s.SoundsOn = ini.ReadBool(section, kPlaySounds, defaults.SoundsOn);
     s.CardBack = ini.ReadInteger(section, kCardBack, defaults.CardBack);
     s.AnimateCards = ini.ReadBool(section, kAnimateCards, defaults.AnimateCards);
+    s.ForwardPort = ini.ReadBool(section, kForwardPort, defaults.ForwardPort);
     return s.Normalised();
 }
 

@@ -233,6 +233,7 @@ void TMainForm::FormCreate()
     Level = settings.Level;
     SoundsOn = settings.SoundsOn;
     AnimateCards = settings.AnimateCards;
+    ForwardPort = settings.ForwardPort;
     Deck->SetCardBack(static_cast<TLuCardBackType>(settings.CardBack));
 
     SetComputerPace(core::LevelInterval(Level));
@@ -485,7 +486,7 @@ void TMainForm::FormClose()
     // file whole.
     TSettingsFile settingsFile(DataDir);
     const TGameSettings settings{Scoring, Decks, Level, SoundsOn, static_cast<std::int32_t>(Deck->CardBack()),
-                                 AnimateCards};
+                                 AnimateCards, ForwardPort};
     settingsFile.WriteAll(settings, HallOfFame, Statistics, RaceRecords);
 }
 

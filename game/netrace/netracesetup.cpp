@@ -54,15 +54,18 @@ TNetRaceSetup::TNetRaceSetup(TGameHost& Host, QWidget* Window)
 
 TNetRaceSetup::~TNetRaceSetup() = default;
 
-TNetRaceSetup::TReady TNetRaceSetup::HostRace(bool Ask, const QString& Name, quint16 Port, const QString& AcceptName)
+TNetRaceSetup::TReady TNetRaceSetup::HostRace(bool Ask, const QString& Name, quint16 Port, const QString& AcceptName,
+                                              bool& ForwardPort)
 {
     QString PlayerName = Name;
     quint16 PlayerPort = Port ? Port : DefaultPort;
     QString Where = QString::number(PlayerPort);
     while (Ask) {
         TRaceSetupForm Form(false, PlayerName, Where, FWindow);
+        Form.SetForwardPort(ForwardPort);
         if (platform::ExecModal(Form) != QDialog::Accepted)
             return {};
+        ForwardPort = Form.ForwardPort();
         PlayerName = Form.Name();
         Where = Form.Where();
         if (PortFrom(Where, PlayerPort))
@@ -84,7 +87,7 @@ TNetRaceSetup::TReady TNetRaceSetup::HostRace(bool Ask, const QString& Name, qui
     // The router is asked to forward the port meanwhile; its answer joins
     // the addresses when it comes.
     TReady Ready;
-    if (std::unique_ptr<TPortMapper> Mapper = MakePortMapper()) {
+    if (std::unique_ptr<TPortMapper> Mapper = ForwardPort ? MakePortMapper() : nullptr) {
         Ready.PortMapping = std::make_unique<TPortMapping>(std::move(Mapper));
         Ready.PortMapping->Start(Server.Port());
     }

@@ -40,8 +40,10 @@ public:
     // Asks for the name and port, then waits for a guest; Ask false starts
     // at once with Name and Port (the command line). Port 0 is the game's
     // usual port. A guest that says hello is asked about ("Bo wants to
-    // race."), unless it is named AcceptName.
-    TReady HostRace(bool Ask, const QString& Name, quint16 Port, const QString& AcceptName = QString());
+    // race."), unless it is named AcceptName. The home router is asked to
+    // forward the port when ForwardPort says so, which the setup window
+    // shows and may change.
+    TReady HostRace(bool Ask, const QString& Name, quint16 Port, const QString& AcceptName, bool& ForwardPort);
     // Asks for the name and address, then joins; Ask false joins at once.
     TReady JoinRace(bool Ask, const QString& Name, const QString& Address);
 

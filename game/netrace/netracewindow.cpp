@@ -47,7 +47,7 @@ void TNetRaceWindow::HostRace(bool Ask, const QString& Name, quint16 Port, const
 {
     if (Active())
         return;
-    TNetRaceSetup::TReady Ready = FSetup.HostRace(Ask, Name, Port, AcceptName);
+    TNetRaceSetup::TReady Ready = FSetup.HostRace(Ask, Name, Port, AcceptName, State.ForwardPort);
     // The router's forwarding lasts as long as the race; a setup that came
     // to nothing lets it go at once.
     FPortMapping = std::move(Ready.PortMapping);

@@ -17,6 +17,8 @@ struct TGameState {
     bool SoundsOn = true;
     // Cards travel to their places instead of jumping there.
     bool AnimateCards = true;
+    // Hosting a race asks the home router to forward the port.
+    bool ForwardPort = true;
 
     // The deal in progress.
     bool InGame = false;

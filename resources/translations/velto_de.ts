@@ -695,6 +695,10 @@
         <source>Races cannot be looked for here (%1). You can type the host&apos;s address below.</source>
         <translation>Hier kann nicht nach Rennen gesucht werden (%1). Du kannst die Adresse des Gastgebers unten eingeben.</translation>
     </message>
+    <message>
+        <source>Ask the home &amp;router to forward the port</source>
+        <translation>Heimrouter um &amp;Portweiterleitung bitten</translation>
+    </message>
 </context>
 <context>
     <name>TRaceWaitForm</name>

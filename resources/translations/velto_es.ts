@@ -695,6 +695,10 @@
         <source>Races cannot be looked for here (%1). You can type the host&apos;s address below.</source>
         <translation>Aquí no se pueden buscar carreras (%1). Puedes escribir la dirección del anfitrión abajo.</translation>
     </message>
+    <message>
+        <source>Ask the home &amp;router to forward the port</source>
+        <translation>Pedir al &amp;router de casa que abra el puerto</translation>
+    </message>
 </context>
 <context>
     <name>TRaceWaitForm</name>

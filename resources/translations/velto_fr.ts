@@ -695,6 +695,10 @@
         <source>Races cannot be looked for here (%1). You can type the host&apos;s address below.</source>
         <translation>Impossible de chercher des courses ici (%1). Vous pouvez saisir l&apos;adresse de l&apos;hôte ci-dessous.</translation>
     </message>
+    <message>
+        <source>Ask the home &amp;router to forward the port</source>
+        <translation>Demander au &amp;routeur d&apos;ouvrir le port</translation>
+    </message>
 </context>
 <context>
     <name>TRaceWaitForm</name>

@@ -160,7 +160,7 @@ TEST(RaceSetupFormList, WithoutAListTheWindowsAreAsBefore)
         SCOPED_TRACE(c.what);
         TRaceSetupForm Form(c.joining, QStringLiteral("Zoe"), QStringLiteral("47251"), nullptr, c.races);
         EXPECT_EQ(Form.RacesView, nullptr);
-        EXPECT_EQ(Form.height(), TRaceSetupForm::ClientHeight);
+        EXPECT_EQ(Form.height(), c.joining ? TRaceSetupForm::ClientHeight : TRaceSetupForm::HostingHeight);
     }
 }
 

@@ -139,6 +139,8 @@ TEST_F(SettingsFileTest, OddAndOutOfRangeValuesReadAsUsableSettings)
         {"AnimateCards=no", {0, 1, 2, true, 0, true}},
         {"AnimateCards=", {0, 1, 2, true, 0, true}},
         {"AnimateCards= 0", {0, 1, 2, true, 0, false}},
+        {"ForwardPort=0", {0, 1, 2, true, 0, true, false}},
+        {"ForwardPort=no", {0, 1, 2, true, 0, true, true}},
     };
     for (const SettingCase& c : cases) {
         Write(QStringLiteral("[Settings]\n%1\n").arg(QString::fromLatin1(c.line)));
@@ -286,12 +288,12 @@ TEST_F(SettingsFileTest, FileWrittenFromDefaultsHasSettingsThenTwentyTablesOfFiv
 
     const QString text = ReadText(path);
     EXPECT_TRUE(text.startsWith(
-        QStringLiteral("[Settings]\nScoring=0\nDeckSize=1\nVelto=2\nPlaySounds=1\nCardBack=0\nAnimateCards=1\n")))
+        QStringLiteral("[Settings]\nScoring=0\nDeckSize=1\nVelto=2\nPlaySounds=1\nCardBack=0\nAnimateCards=1\nForwardPort=1\n")))
         << text.left(120).toStdString();
 
     // Section by section, with blank lines (if any) left out.
     QStringList expected{QStringLiteral("[Settings]"), "Scoring=0", "DeckSize=1", "Velto=2", "PlaySounds=1",
-                         "CardBack=0", "AnimateCards=1"};
+                         "CardBack=0", "AnimateCards=1", "ForwardPort=1"};
     for (const QString& title : CanonicalTitles()) {
         expected << u'[' + title + u']';
         for (int r = 1; r <= 5; ++r)

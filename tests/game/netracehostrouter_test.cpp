@@ -2,12 +2,17 @@
 // window says the router is being asked, then shows the public address
 // beside the local ones, or why there is none; the forwarding is removed
 // however the hosting ends (cancelled, the race left, the program
-// terminated).
+// terminated). A player who unticks the router's box is not asked about
+// it again, and no router is asked.
 #include "network/portmapper.h"
 #include "tests/game/netracetesting.h"
 #include "tests/network/fakeportmapper.h"
 #include "tests/support/seams.h"
 
+#include "dialogs/racesetupform.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -116,5 +121,37 @@ TEST_P(NetRaceHostRouterTest, TheWaitingWindowShowsTheRoutersAnswerAndTheForward
 
 INSTANTIATE_TEST_SUITE_P(Answers, NetRaceHostRouterTest, ::testing::ValuesIn(HostCases),
                          [](const ::testing::TestParamInfo<THostCase>& Info) { return std::string(Info.param.Name); });
+
+// The router's box unticked in the hosting window: no router is asked, the
+// waiting window says nothing of one, and the choice is kept for the next
+// hosting and in the settings file.
+TEST_F(NetRaceHostRouterTest, ARouterTheHostDoesNotWantIsNotAsked)
+{
+    TPlayer Ann(false);
+    const quint16 Port = FreePort();
+    ASSERT_NE(Port, 0);
+    QString Waiting;
+    bool ShownTicked = true;
+    for (int Time = 0; Time < 2; ++Time) {
+        Modals.Then(ScriptedModalDialogs::For<TRaceSetupForm>([&](TRaceSetupForm& Form) {
+            ShownTicked = Form.RouterBox->isChecked();
+            Form.RouterBox->setChecked(false);
+            Form.WhereEdit->setText(QString::number(Port));
+            return testing_support::Press(Form, Form.OkBtn);
+        }));
+        Modals.Then(ScriptedModalDialogs::For<TRaceWaitForm>([&](TRaceWaitForm& Wait) {
+            Waiting = Wait.Text->text();
+            Wait.CancelBtn->click();
+            return Wait.result();
+        }));
+        Ann.Form->HostRaceMenuClick();
+        EXPECT_EQ(ShownTicked, Time == 0);
+        EXPECT_FALSE(Waiting.contains(QStringLiteral("router"))) << Waiting.toStdString();
+        EXPECT_TRUE(Waiting.contains(QStringLiteral(":%1").arg(Port))) << Waiting.toStdString();
+    }
+    EXPECT_EQ(Router->Read(Router->Maps), 0);
+    ASSERT_TRUE(Ann.Form->close());
+    EXPECT_FALSE(TSettingsFile(Ann.AppDir + QStringLiteral("Data/")).ReadSettings().ForwardPort);
+}
 
 } // namespace

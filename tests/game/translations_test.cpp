@@ -9,6 +9,7 @@
 #include "dialogs/halloffame.h"
 #include "dialogs/nameform.h"
 #include "dialogs/optionsform.h"
+#include "dialogs/emptyseatform.h"
 #include "dialogs/racesetupform.h"
 #include "dialogs/racewaitform.h"
 #include "dialogs/scoreform.h"
@@ -80,7 +81,8 @@ void ExpectTextsFit(QWidget& Window, const QString& Language)
         // and every line's height.
         QSize TextSize;
         if (auto* Label = qobject_cast<QLabel*>(W); Label && !Label->text().isEmpty() && !Label->wordWrap()) {
-            const QStringList Lines = Label->text().split(u'\n');
+            // A label that names a control shows its Alt letter underlined.
+            const QStringList Lines = (Label->buddy() ? WithoutMnemonic(Label->text()) : Label->text()).split(u'\n');
             for (const QString& Line : Lines)
                 TextSize.setWidth(std::max(TextSize.width(), Metrics.horizontalAdvance(Line)));
             TextSize.setHeight(Metrics.height() + static_cast<int>(Lines.size() - 1) * Metrics.lineSpacing());
@@ -88,14 +90,18 @@ void ExpectTextsFit(QWidget& Window, const QString& Language)
         }
         const QRect InWindow = Shown.translated(W->mapTo(&Window, QPoint(0, 0)));
         EXPECT_TRUE(Window.rect().contains(InWindow)) << What.toStdString() << " lies outside the window";
-        if (auto* Label = qobject_cast<QLabel*>(W); Label && !Label->text().isEmpty() && !Label->wordWrap()) {
+        auto* Label = qobject_cast<QLabel*>(W);
+        if (Label && !Label->text().isEmpty() && !Label->wordWrap()) {
             EXPECT_LE(TextSize.width(), Label->contentsRect().width())
                 << What.toStdString() << " cuts \"" << Label->text().toStdString() << '"';
             EXPECT_LE(TextSize.height(), Label->contentsRect().height())
                 << What.toStdString() << " cuts \"" << Label->text().toStdString() << '"';
-        } else if (auto* Radio = qobject_cast<QRadioButton*>(W)) {
-            EXPECT_LE(Radio->sizeHint().width(), Radio->width())
-                << What.toStdString() << " cuts \"" << Radio->text().toStdString() << '"';
+        } else if (Label && Label->wordWrap()) {
+            EXPECT_LE(Label->heightForWidth(Label->width()), Label->height())
+                << What.toStdString() << " cuts \"" << Label->text().toStdString() << '"';
+        } else if (auto* Check = qobject_cast<QAbstractButton*>(W); Check && Check->isCheckable()) {
+            EXPECT_LE(Check->sizeHint().width(), Check->width())
+                << What.toStdString() << " cuts \"" << Check->text().toStdString() << '"';
         } else if (auto* Button = qobject_cast<QPushButton*>(W)) {
             EXPECT_LE(Metrics.horizontalAdvance(WithoutMnemonic(Button->text())) + 8, Button->width())
                 << What.toStdString() << " cuts \"" << Button->text().toStdString() << '"';
@@ -307,6 +313,10 @@ TEST_P(TranslatedWindows, EveryTextFitsItsWindow)
     }
     TRaceWaitForm Wait(QStringLiteral("Velto"), {QStringLiteral("192.168.100.200:47251")});
     ExpectTextsFit(Wait, Language);
+    // The question when the other has not come back, named at the longest.
+    TEmptySeatForm Seat(QString(20, u'W'), 2);
+    Seat.adjustSize();
+    ExpectTextsFit(Seat, Language);
     // The host's waiting window with the longest addresses and each of the
     // router's answers, a refusal with the longest reason a router may give.
     using network::TPortMapResult;
@@ -390,6 +400,8 @@ TEST_P(TranslatedWindows, AltLettersAreUniqueInEveryWindowAndMenu)
     }
     TRaceWaitForm Wait(QStringLiteral("Velto"), {QStringLiteral("192.168.100.200:47251")});
     ExpectUniqueAltLetters(Wait, Language);
+    TEmptySeatForm Seat(QStringLiteral("Bo"), 2);
+    ExpectUniqueAltLetters(Seat, Language);
     TFakeRaceList Races;
     TRaceSetupForm Listed(true, QStringLiteral("Ann"), QString(), nullptr, &Races);
     Listed.setObjectName(QStringLiteral("RaceSetupFormListed"));
