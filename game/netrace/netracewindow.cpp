@@ -212,6 +212,13 @@ void TNetRaceWindow::OnGaveUp()
     }
 }
 
+void TNetRaceWindow::AskIfNotBack()
+{
+    // The minute ran out while a box of the race's was open: asked now.
+    if (FReturn && FReturn->SecondsLeft() == 0)
+        QTimer::singleShot(0, this, [this] { OnGaveUp(); });
+}
+
 void TNetRaceWindow::TakeOver(int Level)
 {
     FComputerLevel = Level;
@@ -419,6 +426,7 @@ void TNetRaceWindow::AskReady()
         if (FSession)
             FSession->Ready();
         ShowWaiting();
+        AskIfNotBack();
     });
 }
 
@@ -504,6 +512,7 @@ void TNetRaceWindow::ShowEnd(const QString& WinnerName, TRaceEnd End)
             OnDealAgainstComputer();
         else if (Again)
             ShowWaiting();
+        AskIfNotBack();
     });
 }
 

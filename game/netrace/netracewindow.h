@@ -105,6 +105,9 @@ private:
     void StopReturn();
     void OnReturnTick(int SecondsLeft);
     void OnGaveUp();
+    // After a box of the race's has closed: the question OnGaveUp could not
+    // put while it was open.
+    void AskIfNotBack();
     // The computer takes the seat of the player who did not come back.
     void TakeOver(int Level);
     // A box of the race's (the start box, the question to play again, the
