@@ -200,7 +200,12 @@ TRaceConnection* JoinRace(const QString& Host, quint16 Port, const QString& OwnN
     auto* Socket = new QTcpSocket;
     auto* Connection = new TRaceConnection(Socket, false, OwnName, Timings, Parent);
     Connection->SetToken(Token);
-    Socket->connectToHost(Host, Port);
+    // From the event loop, once the caller is listening: a connect the
+    // system refuses at once (no route to the host, as while the network
+    // is down) fails inside connectToHost, and a Lost emitted there would
+    // reach nobody, leaving a connection that never ends.
+    QMetaObject::invokeMethod(
+        Socket, [Socket, Host, Port] { Socket->connectToHost(Host, Port); }, Qt::QueuedConnection);
     return Connection;
 }
 

@@ -91,8 +91,9 @@ private:
     std::vector<TRaceConnection*> FGreeting;
 };
 
-// Starts joining Host at Port; the connection's Opened or Lost tells how it
-// went. Token, when given, is the seat's of a race this guest comes back to.
+// Starts joining Host at Port from the event loop; the connection's Opened
+// or Lost tells how it went, never before this returns. Token, when given,
+// is the seat's of a race this guest comes back to.
 TRaceConnection* JoinRace(const QString& Host, quint16 Port, const QString& OwnName,
                           TRaceConnection::TTimings Timings, QObject* Parent = nullptr,
                           const QByteArray& Token = QByteArray());

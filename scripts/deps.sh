@@ -14,7 +14,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-comic-neue
   xvfb xauth xdotool
   imagemagick x11-utils             # the end-to-end tests read the screen and watch the windows
-  iproute2 iputils-ping             # the race over a slow line: network namespaces, and its round trip
+  iproute2 iputils-ping             # the races over a slow line and a link that goes down: network namespaces, the line (ss), the round trip
   miniupnpd-nftables nftables       # a home router (UPnP IGD, NAT-PMP) in a namespace for e2e.network_router
   desktop-file-utils appstream      # the packaging tests validate the desktop files
   pulseaudio pulseaudio-utils       # a sound test plays through a private server and records it

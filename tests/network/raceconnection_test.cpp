@@ -125,6 +125,20 @@ TEST_F(RaceConnectionTest, AGoodbyeOrAClosedSocketEndsItWithAMessage)
     EXPECT_EQ(GuestEnd.Lost, QStringList{QStringLiteral("The connection to Other was lost.")});
 }
 
+TEST_F(RaceConnectionTest, AJoinTheSystemRefusesAtOnceIsStillTold)
+{
+    // No TCP connection goes to the broadcast address: the system says so
+    // inside the connect call itself, as it does while the network is down.
+    TEnd GuestEnd;
+    std::unique_ptr<TRaceConnection> Guest(
+        JoinRace(QStringLiteral("255.255.255.255"), Server.Port(), QStringLiteral("G"), Quick));
+    GuestEnd.Watch(Guest.get());
+    ASSERT_TRUE(WaitFor([&] { return !GuestEnd.Lost.isEmpty(); }, 3000)) << "the failed join was never told";
+    EXPECT_EQ(GuestEnd.Lost.size(), 1);
+    EXPECT_TRUE(GuestEnd.Lost[0].startsWith(QStringLiteral("The connection failed: "))) << GuestEnd.Lost[0].toStdString();
+    EXPECT_FALSE(Guest->Open());
+}
+
 TEST_F(RaceConnectionTest, ASilentPeerIsGivenUp)
 {
     // A host that is not ours: it accepts and never says hello.
