@@ -32,7 +32,7 @@ public:
         QString OwnName;
     };
     static constexpr int WaitMs = 60000;
-    static constexpr int RetryMs = 1000;
+    static constexpr int RetryMs = 250;
 
     TNetRaceReturn(TNetRaceSession& Session, TWhere Where, network::TRaceConnection::TTimings Timings,
                    int WaitFor = WaitMs, QObject* Parent = nullptr);

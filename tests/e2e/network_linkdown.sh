@@ -14,8 +14,8 @@
 # mirrored, and counted once between the two.
 #
 # Logged: from the link's return to the guest's new line, to each table back,
-# and to cards moving on both (the guest calls again every second, so the
-# first of these is up to a second).
+# and to cards moving on both (the guest calls again four times a second, so
+# the first of these is up to a quarter of a second).
 #
 # Usage: network_linkdown.sh VELTO SLOWLINK OUTDIR. Needs root (namespaces);
 # exits 77 (skipped) without it, or when a tool is missing (scripts/deps.sh
