@@ -7,9 +7,9 @@
 #include "core/moves.h"
 #include "game/netrace/netracesession.h"
 #include "tests/game/fakeracetransport.h"
+#include "tests/game/netraceview.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -21,41 +21,9 @@ namespace {
 
 using namespace network;
 using fakerace::TFakeRaceTransport;
+using netraceview::WaitFor;
 
-// A window that answers from the event loop and plays when told to.
-class TPlayingView final : public TNetRaceView {
-public:
-    TNetRaceSession* Session = nullptr;
-    QStringList Winners;
-    QStringList Ended;
-    int Paused = 0;
-    int Resumed = 0;
-
-    void ShowTable(const TRaceSnapshot&, int) override {}
-    void ShowEvent(const TRaceEvent&, const TRaceSnapshot&, int) override {}
-    void ShowRefused(const TPlayRequest&) override {}
-    void AskReady() override
-    {
-        QTimer::singleShot(1, Session, [this] { Session->Ready(); });
-    }
-    void ShowRunning(bool) override {}
-    void ShowEnd(const QString& Winner, TRaceEnd End) override
-    {
-        Winners << (End == TRaceEnd::Tied ? QStringLiteral("(tie)") : Winner);
-    }
-    void ShowEnded(const QString& Why) override { Ended << Why; }
-    void ShowPaused(const QString&) override { ++Paused; }
-    void ShowResumed() override { ++Resumed; }
-};
-
-bool WaitFor(const std::function<bool()>& Done, int Ms = 10000)
-{
-    QElapsedTimer Timer;
-    Timer.start();
-    while (!Done() && Timer.elapsed() < Ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-    return Done();
-}
+using netraceview::TScriptedView;
 
 // One side's play: the first card that fits, from the player's left.
 void PlayFirstFit(TNetRaceSession& Session)
@@ -84,7 +52,9 @@ struct TRun {
 TRun RaceWithDrop(unsigned Seed, int CutAt, int DownMs, int* MessagesInAll = nullptr)
 {
     TRun Run;
-    TPlayingView HostView, GuestView;
+    // OK by itself; the question to play again is the test's.
+    TScriptedView HostView, GuestView;
+    HostView.AnswerAgain = GuestView.AnswerAgain = false;
     std::mt19937 Rng(Seed);
     auto [H, G] = TFakeRaceTransport::Line(QStringLiteral("Ann"), QStringLiteral("Bo"), 1);
     QPointer<TFakeRaceTransport> HostEnd = H, GuestEnd = G;

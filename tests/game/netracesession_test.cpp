@@ -6,11 +6,11 @@
 // other side with a message.
 #include "core/scoring.h"
 #include "game/netrace/netracesession.h"
+#include "tests/game/netraceview.h"
 #include "network/raceserver.h"
 #include "cardlib/lutypes.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -22,47 +22,8 @@
 namespace {
 
 using namespace network;
-
-bool WaitFor(const std::function<bool()>& Done, int Ms = 10000)
-{
-    QElapsedTimer Timer;
-    Timer.start();
-    while (!Done() && Timer.elapsed() < Ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return Done();
-}
-
-// A window that answers at once and records what it was shown.
-class TScriptedView final : public TNetRaceView {
-public:
-    TNetRaceSession* Session = nullptr;
-    std::vector<TRaceSnapshot> Afters; // the table after each event
-    QStringList Winners;
-    QStringList Ended;
-    int Deals = 0;
-    int Refused = 0;
-    int DealsWanted = 1;     // says Yes until this many deals have been played
-    bool AnswerReady = true; // presses OK in each start box
-
-    void ShowTable(const TRaceSnapshot&, int) override { ++Deals; }
-    void ShowEvent(const TRaceEvent&, const TRaceSnapshot& After, int) override { Afters.push_back(After); }
-    void ShowRefused(const TPlayRequest&) override { ++Refused; }
-    void AskReady() override
-    {
-        if (AnswerReady)
-            QTimer::singleShot(1, Session, [this] { Session->Ready(); });
-    }
-    void ShowRunning(bool) override {}
-    void ShowEnd(const QString& Winner, TRaceEnd End) override
-    {
-        Winners << (End == TRaceEnd::Tied ? QStringLiteral("(tie)") : Winner);
-        const bool Yes = Deals < DealsWanted;
-        QTimer::singleShot(1, Session, [this, Yes] { Session->Again(Yes); });
-    }
-    void ShowEnded(const QString& Why) override { Ended << Why; }
-    QStringList Paused;
-    void ShowPaused(const QString& Why) override { Paused << Why; }
-};
+using netraceview::TScriptedView;
+using netraceview::WaitFor;
 
 // The first card of Seat's hand that fits a centre pile, on Table.
 std::optional<std::pair<int, int>> FirstFit(const TRaceSnapshot& Table, int Seat)

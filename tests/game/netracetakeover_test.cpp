@@ -7,9 +7,9 @@
 #include "core/moves.h"
 #include "game/netrace/netracesession.h"
 #include "tests/game/fakeracetransport.h"
+#include "tests/game/netraceview.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -19,39 +19,9 @@ namespace {
 
 using namespace network;
 using fakerace::TFakeRaceTransport;
+using netraceview::WaitFor;
 
-class TView final : public TNetRaceView {
-public:
-    TNetRaceSession* Session = nullptr;
-    bool AnswerReady = true;
-    QStringList Winners;
-    QStringList Ended;
-    int Tables = 0;
-
-    void ShowTable(const TRaceSnapshot&, int) override { ++Tables; }
-    void ShowEvent(const TRaceEvent&, const TRaceSnapshot&, int) override {}
-    void ShowRefused(const TPlayRequest&) override {}
-    void AskReady() override
-    {
-        if (AnswerReady)
-            QTimer::singleShot(1, Session, [this] { Session->Ready(); });
-    }
-    void ShowRunning(bool) override {}
-    void ShowEnd(const QString& Winner, TRaceEnd End) override
-    {
-        Winners << (End == TRaceEnd::Tied ? QStringLiteral("(tie)") : Winner);
-    }
-    void ShowEnded(const QString& Why) override { Ended << Why; }
-};
-
-bool WaitFor(const std::function<bool()>& Done, int Ms = 10000)
-{
-    QElapsedTimer Timer;
-    Timer.start();
-    while (!Done() && Timer.elapsed() < Ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-    return Done();
-}
+using netraceview::TScriptedView;
 
 // The first card that fits from the seat's own centre pile on: the
 // player's own move, or the computer's in the other seat.
@@ -92,7 +62,9 @@ struct TCut {
 TCut CutAndTakeOver(unsigned Seed, int CutAt, int* InAll = nullptr)
 {
     TCut Run;
-    TView HostView, GuestView;
+    // OK by itself; the question to play again is the test's.
+    TScriptedView HostView, GuestView;
+    HostView.AnswerAgain = GuestView.AnswerAgain = false;
     std::mt19937 Rng(Seed);
     auto Random = [&Rng](int N) { return static_cast<int>(Rng() % static_cast<unsigned>(N)); };
     auto [H, G] = TFakeRaceTransport::Line(QStringLiteral("Ann"), QStringLiteral("Bo"), 1);
@@ -141,7 +113,7 @@ TCut CutAndTakeOver(unsigned Seed, int CutAt, int* InAll = nullptr)
     EXPECT_FALSE(HostCould && !GuestCould) << "the host knew less than its guest";
     if (!Run.CouldTakeOver)
         return Run;
-    const auto Done = [&](TNetRaceSession& S, TView& V) { return !S.AgainstComputer() || V.Winners.size() == 1; };
+    const auto Done = [&](TNetRaceSession& S, TScriptedView& V) { return !S.AgainstComputer() || V.Winners.size() == 1; };
     Run.Finished = WaitFor([&] { return Done(Host, HostView) && Done(Guest, GuestView); }, 20000);
     Run.Quiet = Sent == SentBefore;
     Run.InPlace = EveryCardInPlace(Host.Table()) && EveryCardInPlace(Guest.Table());
@@ -185,7 +157,9 @@ TEST(NetRaceTakeOver, TheComputerFinishesTheDealOnEachSideWhereverTheLineWasCut)
 
 TEST(NetRaceTakeOver, OnlyADealUnderWayHasASeatToTake)
 {
-    TView HostView, GuestView;
+    // OK by itself; the question to play again is the test's.
+    TScriptedView HostView, GuestView;
+    HostView.AnswerAgain = GuestView.AnswerAgain = false;
     HostView.AnswerReady = GuestView.AnswerReady = false;
     auto [H, G] = TFakeRaceTransport::Line(QStringLiteral("Ann"), QStringLiteral("Bo"));
     QPointer<TFakeRaceTransport> HostEnd = H, GuestEnd = G;
@@ -194,7 +168,7 @@ TEST(NetRaceTakeOver, OnlyADealUnderWayHasASeatToTake)
     HostView.Session = &Host;
     GuestView.Session = &Guest;
     Host.Begin();
-    ASSERT_TRUE(WaitFor([&] { return GuestView.Tables > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return GuestView.Deals > 0; }));
     // A line that is up: nobody's seat is empty.
     EXPECT_FALSE(Host.TakeOver([](int) { return 0; }));
     // Down at the start box: no deal under way yet.
