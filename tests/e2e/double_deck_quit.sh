@@ -14,7 +14,7 @@ set -u
 
 e2e_begin double_deck_quit "$1" "$2"
 
-Settings=(Scoring=0 DeckSize=2 Velto=4 PlaySounds=1 CardBack=0 AnimateCards=0)
+Settings=(Scoring=0 DeckSize=2 Velto=4 PlaySounds=1 CardBack=0 AnimateCards=0 ForwardPort=0)
 e2e_write_config "[Settings]" "${Settings[@]}"
 
 e2e_start_x

@@ -17,7 +17,7 @@ e2e_begin termination "$1" "$2"
 e2e_start_x
 e2e_watch_windows
 
-Settings=(Scoring=0 DeckSize=1 Velto=4 PlaySounds=0 CardBack=0 AnimateCards=1)
+Settings=(Scoring=0 DeckSize=1 Velto=4 PlaySounds=0 CardBack=0 AnimateCards=1 ForwardPort=1)
 # Under the sanitizers a write takes longer than in a release build.
 LimitMs=$((1000 * E2E_SLOWDOWN))
 Report=()
