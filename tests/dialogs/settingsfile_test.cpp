@@ -1,93 +1,24 @@
-// The settings file: defaults, odd and out-of-range values, the Hall of Fame
-// value format, names, round trips, the layout of a fresh file, foreign files
-// kept intact and the failed write.
-#include "dialogs/settingsfile.h"
+// The settings file read and written: defaults, odd and out-of-range values,
+// round trips, the layout of a fresh file, foreign files kept intact, the
+// close's one batch and the statistics beside the Hall of Fame. The file may
+// have been edited by hand or shared with another program, and whatever it
+// holds must read as usable settings and come back with nothing lost.
+#include "settingsfiletesting.h"
+
 #include "platform/inifile.h"
 #include "tests/support/seams.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <csignal>
-#include <gtest/gtest.h>
+
+#include <iterator>
 #include <optional>
-#include <sys/resource.h>
-#include <unistd.h>
+
+using namespace settings_testing;
 
 namespace {
 
 using testing_support::ScriptedMessageBoxes;
-
-QString ReadText(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(f.readAll()).remove(u'\r');
-}
-
-void WriteText(const QString& path, const QString& text)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.toUtf8());
-}
-
-// A data folder of its own for each test, with the settings file inside it.
-class SettingsFileTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    QString dataDir = dir.path() + QStringLiteral("/Data/");
-    QString path = dataDir + QStringLiteral("Config.INI");
-
-    void SetUp() override { ASSERT_TRUE(QDir().mkpath(dataDir)); }
-    void Write(const QString& text) { WriteText(path, text); }
-    QStringList Lines() const { return ReadText(path).split(u'\n', Qt::SkipEmptyParts); }
-};
-
-// The twenty section titles in the order of the file.
-QStringList CanonicalTitles()
-{
-    QStringList titles;
-    for (const char* pair : {"Single Deck - Normal Scoring", "Single Deck - Las Vegas Scoring",
-                             "Double Deck - Normal Scoring", "Double Deck - Las Vegas Scoring"})
-        for (const char* level : {" - Unbeatable", " - Very Hard", " - Hard", " - Not Bad", " - Easy"})
-            titles << QString::fromLatin1(pair) + QString::fromLatin1(level);
-    return titles;
-}
-
-bool AllEmpty(const THallOfFameTable& table)
-{
-    return table == THallOfFameTable{};
-}
-
-TEST(HallOfFameTable, EveryIndexHasItsOwnEntryAndOutOfRangeIsClamped)
-{
-    THallOfFameTable table;
-    int n = 0;
-    for (int d = 1; d <= 2; ++d)
-        for (int s = 1; s <= 2; ++s)
-            for (int l = 1; l <= 5; ++l)
-                for (int r = 1; r <= 5; ++r)
-                    table.At(d, s, l, r).Score = ++n;
-    n = 0;
-    for (int d = 1; d <= 2; ++d)
-        for (int s = 1; s <= 2; ++s)
-            for (int l = 1; l <= 5; ++l)
-                for (int r = 1; r <= 5; ++r)
-                    ASSERT_EQ(table.At(d, s, l, r).Score, ++n) << d << s << l << r;
-
-    EXPECT_FALSE(THallOfFameTable::InRange(3, 1, 1, 1));
-    EXPECT_FALSE(THallOfFameTable::InRange(1, 1, 6, 1));
-    EXPECT_FALSE(THallOfFameTable::InRange(1, 0, 1, 1));
-    EXPECT_EQ(&table.At(3, 1, 8, 1), &table.At(2, 1, 5, 1));
-    EXPECT_EQ(&table.At(0, -4, 0, 99), &table.At(1, 1, 1, 5));
-
-    table.Clear();
-    EXPECT_TRUE(AllEmpty(table));
-}
 
 TEST_F(SettingsFileTest, MissingFileOrFolderReadsDefaultsAndEmptyTables)
 {
@@ -163,61 +94,6 @@ TEST_F(SettingsFileTest, NormalisedValuesAreWrittenBack)
     EXPECT_EQ(ini.ReadString("Settings", "CardBack", "?"), "0");
 }
 
-struct EntryCase {
-    const char* stored;
-    const char* name;
-    int score;
-};
-
-TEST(SettingsFileEntry, DecodingFollowsTheFirstBackquote)
-{
-    const EntryCase cases[] = {
-        {"Ann`1526", "Ann", 1526},
-        {"abc", "", 0},                 // no backquote: the whole value is the score
-        {"`250", "", 250},
-        {"250", "", 250},
-        {"`0", "", 0},
-        {"Ann`", "Ann", 0},
-        {"Ann`12x", "Ann", 0},
-        {"Ann`-40", "Ann", -40},
-        {"Ann`0x10", "Ann", 0},        // scores are decimal only
-        {"Ann`2147483647", "Ann", 2147483647},
-        {"Ann`2147483648", "Ann", 0},  // beyond 32 bits is not a number
-        {"Ann`99999999999999999999", "Ann", 0},
-        {"A`b`5", "A", 0},
-        {"Twentyone characters`7", "Twentyone characters", 7}, // cut at 20
-        {"  Bo `3", "  Bo ", 3},
-    };
-    for (const EntryCase& c : cases) {
-        const THallOfFameEntry e = TSettingsFile::DecodeEntry(QString::fromUtf8(c.stored));
-        EXPECT_EQ(e.Name, QString::fromUtf8(c.name)) << c.stored;
-        EXPECT_EQ(e.Score, c.score) << c.stored;
-    }
-}
-
-TEST(SettingsFileEntry, EncodingKeepsTheValueReadable)
-{
-    EXPECT_EQ(TSettingsFile::EncodeEntry({1526, QStringLiteral("Ann")}), "Ann`1526");
-    EXPECT_EQ(TSettingsFile::EncodeEntry({}), "`0");
-    EXPECT_EQ(TSettingsFile::EncodeEntry({-50, QString()}), "`-50");
-    // A backquote would end the name early on reading; line breaks would break the file.
-    EXPECT_EQ(TSettingsFile::EncodeEntry({100, QStringLiteral("Al`Bo")}), "Al'Bo`100");
-    EXPECT_EQ(TSettingsFile::EncodeEntry({1, QStringLiteral("A\nB\r\tC")}), "A B  C`1");
-    EXPECT_EQ(TSettingsFile::EncodeEntry({1, QStringLiteral("A\u2028B")}), "A B`1");
-    EXPECT_EQ(TSettingsFile::EncodeEntry({9, QStringLiteral("abcdefghijklmnopqrstuvwxyz")}),
-              "abcdefghijklmnopqrst`9");
-}
-
-TEST_F(SettingsFileTest, TitlesComeFromTheStringTableInCanonicalOrder)
-{
-    QStringList titles;
-    for (int d = 1; d <= 2; ++d)
-        for (int s = 1; s <= 2; ++s)
-            for (int l = 1; l <= 5; ++l)
-                titles << TSettingsFile::TableTitle(d, s, l);
-    EXPECT_EQ(titles, CanonicalTitles());
-}
-
 TEST_F(SettingsFileTest, AllHundredEntriesAndTheSettingsSurviveARoundTrip)
 {
     const QString names[] = {
@@ -251,31 +127,6 @@ TEST_F(SettingsFileTest, AllHundredEntriesAndTheSettingsSurviveARoundTrip)
     EXPECT_EQ(read, written);
     // The non-ASCII names are stored as text, not as something only we can decode.
     EXPECT_TRUE(ReadText(path).contains(names[1]));
-}
-
-TEST_F(SettingsFileTest, NameTooLongInTheFileIsCutOnReadingAndWrittenBackCut)
-{
-    Write(QStringLiteral("[Single Deck - Normal Scoring - Hard]\n2=A name far longer than twenty`640\n"));
-    TSettingsFile file(dataDir);
-    THallOfFameTable table;
-    file.ReadHallOfFame(table);
-    EXPECT_EQ(table.At(1, 1, 3, 2), (THallOfFameEntry{640, QStringLiteral("A name far longer th")}));
-    ScriptedMessageBoxes boxes;
-    ASSERT_TRUE(file.WriteHallOfFame(table));
-    EXPECT_EQ(platform::IniFile(path).ReadString("Single Deck - Normal Scoring - Hard", "2", ""),
-              "A name far longer th`640");
-}
-
-TEST_F(SettingsFileTest, NameWithBackquoteComesBackWithAnApostrophe)
-{
-    THallOfFameTable table;
-    table.At(2, 2, 5, 1) = {3000, QStringLiteral("O`Brien")};
-    ScriptedMessageBoxes boxes;
-    TSettingsFile file(dataDir);
-    ASSERT_TRUE(file.WriteHallOfFame(table));
-    THallOfFameTable read;
-    file.ReadHallOfFame(read);
-    EXPECT_EQ(read.At(2, 2, 5, 1), (THallOfFameEntry{3000, QStringLiteral("O'Brien")}));
 }
 
 TEST_F(SettingsFileTest, FileWrittenFromDefaultsHasSettingsThenTwentyTablesOfFiveKeys)
@@ -346,49 +197,6 @@ TEST_F(SettingsFileTest, ForeignFileKeepsItsCommentsSectionsAndKeys)
     THallOfFameTable read;
     again.ReadHallOfFame(read);
     EXPECT_EQ(read, table);
-}
-
-TEST_F(SettingsFileTest, FailedWriteIsReportedOnceWithTheFullPathAndStops)
-{
-    const QString missing = dir.path() + QStringLiteral("/Missing/");
-    TSettingsFile file(missing);
-    ScriptedMessageBoxes boxes{platform::MsgResult::Ok, platform::MsgResult::Ok};
-    EXPECT_FALSE(file.WriteSettings(TGameSettings{}));
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Unable to write to ") + missing + QStringLiteral("Config.INI"));
-    EXPECT_EQ(boxes.Boxes()[0].type, platform::MsgType::Error);
-    EXPECT_EQ(boxes.Boxes()[0].buttons, platform::MsgButtons::Ok);
-    EXPECT_FALSE(QDir(missing).exists()); // never created
-
-    EXPECT_FALSE(file.WriteHallOfFame(THallOfFameTable{}));
-    EXPECT_EQ(boxes.Boxes().size(), 2u); // one box for the whole table, not one per key
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-THallOfFameTable FullTable()
-{
-    const QString names[] = {QStringLiteral("Ann"), QString::fromUtf8("J\xC3\xB6rg \xC5\x81ukasz"), QString(),
-                             QStringLiteral("Al`Bo"), QStringLiteral(" Spaced  out ")};
-    THallOfFameTable table;
-    int n = 0;
-    for (int d = 1; d <= 2; ++d)
-        for (int s = 1; s <= 2; ++s)
-            for (int l = 1; l <= 5; ++l)
-                for (int r = 1; r <= 5; ++r, ++n)
-                    table.At(d, s, l, r) = {n % 9 == 4 ? 0 : 5000 - 37 * n, names[n % std::size(names)]};
-    return table;
 }
 
 // Closing writes everything in one batch. Whatever the file held before, the
@@ -482,111 +290,6 @@ TEST_F(SettingsFileTest, WriteAllLeavesTheBytesOfTheKeyByKeyWrites)
         }
     }
     EXPECT_TRUE(boxes.Boxes().empty());
-}
-
-// While it lives, no file may grow past a few bytes (for the superuser too),
-// so the replacement fails half-way as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &FSaved);
-        FSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FSaved;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &FSaved);
-        std::signal(SIGXFSZ, FSignal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit FSaved{};
-    void (*FSignal)(int) = nullptr;
-};
-
-TEST_F(SettingsFileTest, WriteAllThatFailsShowsOneBoxAndLeavesTheFileWhole)
-{
-    const QByteArray original = "[Settings]\r\nScoring=1\r\n[Keep]\r\nMe=\xe9\r\n";
-    const auto expectOneBox = [](const ScriptedMessageBoxes& boxes, const QString& path, const char* what) {
-        ASSERT_EQ(boxes.Boxes().size(), 1u) << what;
-        EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Unable to write to ") + path) << what;
-        EXPECT_EQ(boxes.Boxes()[0].type, platform::MsgType::Error);
-        EXPECT_EQ(boxes.Boxes()[0].buttons, platform::MsgButtons::Ok);
-    };
-    {
-        const QString missing = dir.path() + QStringLiteral("/Missing/");
-        ScriptedMessageBoxes boxes{platform::MsgResult::Ok};
-        EXPECT_FALSE(TSettingsFile(missing).WriteAll(TGameSettings{}, FullTable()));
-        expectOneBox(boxes, missing + QStringLiteral("Config.INI"), "missing folder");
-        EXPECT_FALSE(QDir(missing).exists());
-    }
-    {
-        const QString folderDir = dir.path() + QStringLiteral("/FolderNamedLikeTheFile/");
-        ASSERT_TRUE(QDir().mkpath(folderDir + QStringLiteral("Config.INI")));
-        ScriptedMessageBoxes boxes{platform::MsgResult::Ok};
-        EXPECT_FALSE(TSettingsFile(folderDir).WriteAll(TGameSettings{}, FullTable()));
-        expectOneBox(boxes, folderDir + QStringLiteral("Config.INI"), "folder named like the file");
-        EXPECT_TRUE(QFileInfo(folderDir + QStringLiteral("Config.INI")).isDir());
-    }
-    {
-        WriteBytes(path, original);
-        ScriptedMessageBoxes boxes{platform::MsgResult::Ok};
-        bool written = true;
-        {
-            FileSizeLimit limit(64);
-            written = TSettingsFile(dataDir).WriteAll(TGameSettings{}, FullTable());
-        }
-        EXPECT_FALSE(written);
-        expectOneBox(boxes, path, "no room to write");
-        EXPECT_EQ(ReadBytes(path), original);
-        EXPECT_EQ(QDir(dataDir).entryList(QDir::Files | QDir::Hidden), QStringList{"Config.INI"});
-    }
-    if (::geteuid() != 0) {
-        WriteBytes(path, original);
-        ASSERT_TRUE(QFile::setPermissions(dataDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        ScriptedMessageBoxes boxes{platform::MsgResult::Ok};
-        const bool written = TSettingsFile(dataDir).WriteAll(TGameSettings{}, FullTable());
-        QFile::setPermissions(dataDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        EXPECT_FALSE(written);
-        expectOneBox(boxes, path, "read-only folder");
-        EXPECT_EQ(ReadBytes(path), original);
-    }
-}
-
-// Config.INI may be a link to a file kept elsewhere: a close makes that file
-// when it is not there yet; into a missing folder it fails like any other.
-TEST_F(SettingsFileTest, LinkToAFileNotMadeYetIsMadeAtClose)
-{
-    const TGameSettings settings{1, 2, 0, false, 11};
-    THallOfFameTable table;
-    table.At(2, 1, 3, 1) = {1526, QStringLiteral("Ann")};
-    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/Elsewhere.INI"), path));
-    ScriptedMessageBoxes boxes{platform::MsgResult::Ok};
-    EXPECT_TRUE(TSettingsFile(dataDir).WriteAll(settings, table));
-    EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_TRUE(QFileInfo(path).isSymLink());
-    THallOfFameTable read;
-    TSettingsFile(dataDir).ReadHallOfFame(read);
-    EXPECT_EQ(read, table);
-    EXPECT_EQ(TSettingsFile(dataDir).ReadSettings(), settings);
-
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/Missing/Elsewhere.INI"), path));
-    EXPECT_FALSE(TSettingsFile(dataDir).WriteAll(settings, table));
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Unable to write to ") + path);
-}
-
-TEST_F(SettingsFileTest, RelativeDataFolderIsShownAsAFullPath)
-{
-    TSettingsFile file(QStringLiteral("relative/Data/"));
-    EXPECT_TRUE(QDir::isAbsolutePath(file.FilePath()));
-    EXPECT_TRUE(file.FilePath().endsWith(QStringLiteral("/relative/Data/Config.INI")));
 }
 
 // The statistics live in a section of their own after the Hall of Fame,
