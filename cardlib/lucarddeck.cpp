@@ -128,6 +128,10 @@ void TLuCardDeck::mouseReleaseEvent(QMouseEvent* Event)
                        rect().contains(Event->position().toPoint());
     FClickPressed = false;
     TLuCustomCardControl::mouseReleaseEvent(Event);
+    // The click is this control's own: were the release passed on to the
+    // parent, the toolkit would reach for this control after a handler
+    // that closed it.
+    Event->accept();
     if (click && OnClick)
         OnClick(this);
 }

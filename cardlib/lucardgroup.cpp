@@ -421,6 +421,10 @@ void TLuCardGroup::mouseMoveEvent(QMouseEvent* Event)
 void TLuCardGroup::mouseReleaseEvent(QMouseEvent* Event)
 {
     TLuCustomCardControl::mouseReleaseEvent(Event);
+    // The click is this control's own: were the release passed on to the
+    // parent, the toolkit would reach for this control after a handler
+    // that closed it.
+    Event->accept();
     if (Busy())
         return;
     const QPoint At = Event->position().toPoint();

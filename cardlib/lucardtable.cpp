@@ -410,6 +410,10 @@ void TLuCardTable::RedrawBuffer(bool Invalidate)
 void TLuCardTable::mouseReleaseEvent(QMouseEvent* Event)
 {
     TLuCustomCardControl::mouseReleaseEvent(Event);
+    // The click is this control's own: were the release passed on to the
+    // parent, the toolkit would reach for this control after a handler
+    // that closed it.
+    Event->accept();
     if (Busy())
         return;
     TLuBusyGuard BusyState;
