@@ -1,11 +1,9 @@
 #include "network/discoveryclient.h"
 
-#include "network/avahiqtpoll.h"
-
-#include <QTimer>
-
 #include <avahi-client/client.h>
 #include <avahi-common/error.h>
+
+#include <utility>
 
 namespace network {
 
@@ -14,31 +12,66 @@ QString AvahiErrorText(int Error)
     return QString::fromUtf8(avahi_strerror(Error));
 }
 
-TDiscoveryClient::TDiscoveryClient(QObject* Parent)
-    : QObject(Parent)
-    , FPoll(std::make_unique<TAvahiQtPoll>())
+void TDiscoveryWork::Report(std::function<void()> Fn) const
 {
-    Start();
+    FLoop->Report(std::move(Fn));
 }
 
-TDiscoveryClient::~TDiscoveryClient()
+void TDiscoveryWork::Later(std::function<void()> Fn) const
 {
-    // The client frees what was made on it, and its watches, before the poll goes.
-    if (FClient)
-        avahi_client_free(FClient);
+    FLoop->Later(std::move(Fn));
 }
 
-void TDiscoveryClient::Start()
+// The connection, on its thread: the client library's object, its state
+// told to the owner, and the work started and dropped with the running.
+class TDiscoveryClient::TTask final : public TDiscoveryTask {
+public:
+    TTask(TDiscoveryClient* Owner, std::unique_ptr<TDiscoveryWork> Work)
+        : FOwner(Owner)
+        , FWork(std::move(Work))
+    {
+    }
+
+    ~TTask() override
+    {
+        // What was made on the client goes first, then the client.
+        if (FWork)
+            FWork->Drop();
+        FWork.reset();
+        if (FClient)
+            avahi_client_free(FClient);
+    }
+
+    void Start(TDiscoveryLoop& Loop) override
+    {
+        FLoop = &Loop;
+        if (FWork)
+            FWork->FLoop = &Loop;
+        Connect();
+    }
+
+private:
+    static void OnState(AvahiClient* Client, AvahiClientState State, void* Self);
+    void Connect();
+    void Restart();
+    void SetStatus(TDiscoveryStatus Status, const QString& Error = QString());
+
+    TDiscoveryClient* FOwner; // only touched by what is reported
+    std::unique_ptr<TDiscoveryWork> FWork;
+    TDiscoveryLoop* FLoop = nullptr;
+    AvahiClient* FClient = nullptr;
+    TDiscoveryStatus FStatus = TDiscoveryStatus::Starting;
+    QString FError;
+    bool FRestarting = false;
+};
+
+void TDiscoveryClient::TTask::Connect()
 {
     int Error = 0;
     // Without a daemon on the bus the client still comes up, waiting for
     // one (AVAHI_CLIENT_CONNECTING); without a bus at all it fails here.
-    AvahiClient* Made = avahi_client_new(
-        FPoll->Api(), AVAHI_CLIENT_NO_FAIL,
-        [](AvahiClient* Client, AvahiClientState State, void* Self) {
-            TDiscoveryClient::OnState(Client, State, Self);
-        },
-        this, &Error);
+    // With a daemon that does not answer it waits for D-Bus's timeout.
+    AvahiClient* Made = avahi_client_new(FLoop->Api(), AVAHI_CLIENT_NO_FAIL, &TTask::OnState, this, &Error);
     if (!Made) {
         const bool NoDaemon = Error == AVAHI_ERR_NO_DAEMON || Error == AVAHI_ERR_DBUS_ERROR;
         SetStatus(NoDaemon ? TDiscoveryStatus::NoDaemon : TDiscoveryStatus::Failed, AvahiErrorText(Error));
@@ -47,9 +80,9 @@ void TDiscoveryClient::Start()
     FClient = Made;
 }
 
-void TDiscoveryClient::OnState(AvahiClient* Client, int State, void* Self)
+void TDiscoveryClient::TTask::OnState(AvahiClient* Client, AvahiClientState State, void* Self)
 {
-    auto* This = static_cast<TDiscoveryClient*>(Self);
+    auto* This = static_cast<TTask*>(Self);
     // The first states arrive inside avahi_client_new, before it returns.
     This->FClient = Client;
     switch (State) {
@@ -70,7 +103,7 @@ void TDiscoveryClient::OnState(AvahiClient* Client, int State, void* Self)
         const int Error = avahi_client_errno(Client);
         if (Error == AVAHI_ERR_DISCONNECTED) {
             // The daemon went away. The client cannot be freed from its own
-            // callback: a new one waits for the daemon from the event loop.
+            // callback: a new one waits for the daemon from the loop.
             This->SetStatus(TDiscoveryStatus::NoDaemon, AvahiErrorText(Error));
             This->Restart();
         } else {
@@ -81,29 +114,64 @@ void TDiscoveryClient::OnState(AvahiClient* Client, int State, void* Self)
     }
 }
 
-void TDiscoveryClient::Restart()
+void TDiscoveryClient::TTask::Restart()
 {
     if (FRestarting)
         return;
     FRestarting = true;
-    QTimer::singleShot(0, this, [this] {
+    // The task outlives its loop, so it is there when this runs.
+    FLoop->Later([this] {
         FRestarting = false;
         if (FClient) {
             AvahiClient* Old = FClient;
             FClient = nullptr;
             avahi_client_free(Old);
         }
-        Start();
+        Connect();
     });
+}
+
+void TDiscoveryClient::TTask::SetStatus(TDiscoveryStatus Status, const QString& Error)
+{
+    if (Status == FStatus && Error == FError)
+        return;
+    const bool WasRunning = FStatus == TDiscoveryStatus::Running;
+    FStatus = Status;
+    FError = Error;
+    // Told first, so that what the work reports next is read against it.
+    FLoop->Report([Owner = FOwner, Status, Error] { Owner->SetStatus(Status, Error); });
+    if (!FWork)
+        return;
+    // Whatever was made on a running client does not outlive its running.
+    if (WasRunning && Status != TDiscoveryStatus::Running)
+        FWork->Drop();
+    if (!WasRunning && Status == TDiscoveryStatus::Running)
+        FWork->Start(FClient);
+}
+
+TDiscoveryClient::TDiscoveryClient(std::unique_ptr<TDiscoveryWork> Work, QObject* Parent)
+    : QObject(Parent)
+    , FThread(std::make_unique<TDiscoveryThread>(std::make_unique<TTask>(this, std::move(Work))))
+{
+    if (!FThread->Started())
+        SetStatus(TDiscoveryStatus::Failed, QStringLiteral("no thread could be started to reach the daemon"));
+}
+
+TDiscoveryClient::~TDiscoveryClient()
+{
+    // Before anything of this object goes: nothing is reported from here on.
+    FThread.reset();
+}
+
+void TDiscoveryClient::Post(std::function<void()> Fn)
+{
+    FThread->Post(std::move(Fn));
 }
 
 void TDiscoveryClient::SetStatus(TDiscoveryStatus Status, const QString& Error)
 {
     if (Status == FStatus && Error == FError)
         return;
-    // Whatever was made on a running client does not outlive its running.
-    if (FStatus == TDiscoveryStatus::Running && Status != TDiscoveryStatus::Running)
-        Q_EMIT Dropping();
     FStatus = Status;
     FError = Error;
     Q_EMIT StatusChanged();

@@ -5,12 +5,14 @@
 // host announcing the same name makes the daemon pick another ("Ann #2").
 // The announcement is withdrawn by Withdraw or with the object; a daemon
 // that restarts meanwhile gets it again.
+//
+// The object lives on its owner's thread and never waits for the daemon:
+// the announcing is done on the connection's thread (TDiscoveryClient),
+// which tells it how it went.
 #include "network/discoveryclient.h"
 
 #include <QObject>
 #include <QString>
-
-struct AvahiEntryGroup;
 
 namespace network {
 
@@ -34,18 +36,14 @@ Q_SIGNALS:
     void StatusChanged();
 
 private:
-    static void OnGroup(AvahiEntryGroup* Group, int State, void* Self);
-    void Announce();
-    void Fail(int Error);
-    void Drop();
+    class TWork;
 
-    TDiscoveryClient FClient;
     QString FName;
-    quint16 FPort;
-    AvahiEntryGroup* FGroup = nullptr;
     bool FAnnounced = false;
     bool FWithdrawn = false;
     QString FError; // the group's own failure
+    TWork* FWork;   // owned by FClient's thread, and only used there
+    TDiscoveryClient FClient;
 };
 
 } // namespace network

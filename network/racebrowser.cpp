@@ -1,13 +1,16 @@
 #include "network/racebrowser.h"
 
-#include <QTimer>
-
 #include <avahi-client/client.h>
 #include <avahi-client/lookup.h>
 #include <avahi-common/address.h>
 #include <avahi-common/error.h>
 
 #include <net/if.h>
+
+#include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace network {
 
@@ -34,60 +37,79 @@ TResolvedService Described(int Interface, const char* Name, const AvahiAddress* 
 
 } // namespace
 
-TRaceBrowser::TRaceBrowser(QObject* Parent)
-    : QObject(Parent)
-    , FClient(this)
-{
-    connect(&FClient, &TDiscoveryClient::Dropping, this, [this] { Drop(); });
-    connect(&FClient, &TDiscoveryClient::StatusChanged, this, [this] {
-        if (FClient.Client())
-            Browse();
-        Q_EMIT Changed();
-    });
-    if (FClient.Client())
+// The browsing itself, on the connection's thread: the service browser and
+// a resolver for each service it finds, made on the running client and
+// freed when it stops running or with the work. Only checked races, and
+// the state of the looking, are reported to the owner.
+class TRaceBrowser::TWork final : public TDiscoveryWork {
+public:
+    explicit TWork(TRaceBrowser* Owner)
+        : FOwner(Owner)
+    {
+    }
+
+    void Start(AvahiClient* Client) override
+    {
+        FClient = Client;
         Browse();
-}
+    }
 
-TRaceBrowser::~TRaceBrowser()
-{
-    Drop();
-}
+    void Drop() override
+    {
+        for (auto& [Key, Service] : FServices)
+            if (Service.Resolver)
+                avahi_service_resolver_free(Service.Resolver);
+        FServices.clear();
+        if (FBrowser)
+            avahi_service_browser_free(FBrowser);
+        FBrowser = nullptr;
+        FClient = nullptr;
+        SetLooked(false);
+        Relist();
+    }
 
-TDiscoveryStatus TRaceBrowser::Status() const
-{
-    if (!FError.isEmpty())
-        return TDiscoveryStatus::Failed;
-    const TDiscoveryStatus Client = FClient.Status();
-    if (Client == TDiscoveryStatus::Running && !FLooked)
-        return TDiscoveryStatus::Starting;
-    return Client;
-}
+private:
+    // interface, protocol, instance name, domain
+    using TKey = std::tuple<int, int, QByteArray, QByteArray>;
+    struct TService {
+        AvahiServiceResolver* Resolver = nullptr;
+        std::optional<TFoundRace> Race; // once resolved and checked
+    };
 
-QString TRaceBrowser::Error() const
-{
-    return FError.isEmpty() ? FClient.Error() : FError;
-}
+    // From the library's callbacks, with what they said as our types.
+    void OnBrowse(int Event, const TKey& Key);
+    void OnResolved(const TKey& Key, const std::optional<TResolvedService>& Service);
+    void Browse();
+    void Fail(int Error);
+    void SetLooked(bool Looked);
+    void Relist();
 
-void TRaceBrowser::Browse()
+    TRaceBrowser* FOwner; // only touched by what is reported
+    AvahiClient* FClient = nullptr; // while it runs
+    AvahiServiceBrowser* FBrowser = nullptr;
+    std::map<TKey, TService> FServices;
+    std::vector<TFoundRace> FRaces; // as last reported
+    bool FLooked = false;           // as last reported
+    bool FFailed = false;
+};
+
+void TRaceBrowser::TWork::Browse()
 {
-    AvahiClient* Client = FClient.Client();
-    if (FBrowser || !FError.isEmpty() || !Client)
+    if (FBrowser || FFailed || !FClient)
         return;
     FBrowser = avahi_service_browser_new(
-        Client, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, RaceServiceType, nullptr, AvahiLookupFlags(0),
+        FClient, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, RaceServiceType, nullptr, AvahiLookupFlags(0),
         [](AvahiServiceBrowser*, AvahiIfIndex Interface, AvahiProtocol Protocol, AvahiBrowserEvent Event,
            const char* Name, const char*, const char* Domain, AvahiLookupResultFlags, void* Self) {
-            static_cast<TRaceBrowser*>(Self)->OnBrowse(
+            static_cast<TWork*>(Self)->OnBrowse(
                 Event, TKey{Interface, Protocol, QByteArray(Name ? Name : ""), QByteArray(Domain ? Domain : "")});
         },
         this);
-    if (!FBrowser) {
-        FError = AvahiErrorText(avahi_client_errno(Client));
-        Q_EMIT Changed();
-    }
+    if (!FBrowser)
+        Fail(avahi_client_errno(FClient));
 }
 
-void TRaceBrowser::OnBrowse(int Event, const TKey& Key)
+void TRaceBrowser::TWork::OnBrowse(int Event, const TKey& Key)
 {
     switch (Event) {
     case AVAHI_BROWSER_NEW: {
@@ -98,13 +120,13 @@ void TRaceBrowser::OnBrowse(int Event, const TKey& Key)
         // Each family on its own: the row then shows the IPv4 address
         // wherever the host has one.
         Service.Resolver = avahi_service_resolver_new(
-            FClient.Client(), KeyInterface, KeyProtocol, KeyName.constData(), RaceServiceType, KeyDomain.constData(),
+            FClient, KeyInterface, KeyProtocol, KeyName.constData(), RaceServiceType, KeyDomain.constData(),
             KeyProtocol, AvahiLookupFlags(0),
             [](AvahiServiceResolver*, AvahiIfIndex Interface, AvahiProtocol Protocol, AvahiResolverEvent Resolved,
                const char* Name, const char*, const char* Domain, const char*, const AvahiAddress* Address,
                uint16_t Port, AvahiStringList* Txt, AvahiLookupResultFlags, void* Self) {
                 const TKey Of{Interface, Protocol, QByteArray(Name ? Name : ""), QByteArray(Domain ? Domain : "")};
-                static_cast<TRaceBrowser*>(Self)->OnResolved(
+                static_cast<TWork*>(Self)->OnResolved(
                     Of, Resolved == AVAHI_RESOLVER_FOUND
                             ? std::optional<TResolvedService>(Described(Interface, Name, Address, Port, Txt))
                             : std::nullopt);
@@ -122,22 +144,16 @@ void TRaceBrowser::OnBrowse(int Event, const TKey& Key)
         return;
     case AVAHI_BROWSER_ALL_FOR_NOW:
     case AVAHI_BROWSER_CACHE_EXHAUSTED:
-        if (!FLooked) {
-            FLooked = true;
-            Q_EMIT Changed();
-        }
+        SetLooked(true);
         return;
     case AVAHI_BROWSER_FAILURE:
     default:
-        FError = AvahiErrorText(avahi_client_errno(FClient.Client()));
-        // Not freed from its own callback: from the event loop.
-        QTimer::singleShot(0, this, [this] { Drop(); });
-        Q_EMIT Changed();
+        Fail(avahi_client_errno(FClient));
         return;
     }
 }
 
-void TRaceBrowser::OnResolved(const TKey& Key, const std::optional<TResolvedService>& Service)
+void TRaceBrowser::TWork::OnResolved(const TKey& Key, const std::optional<TResolvedService>& Service)
 {
     const auto It = FServices.find(Key);
     if (It == FServices.end())
@@ -154,7 +170,30 @@ void TRaceBrowser::OnResolved(const TKey& Key, const std::optional<TResolvedServ
     Relist();
 }
 
-void TRaceBrowser::Relist()
+void TRaceBrowser::TWork::Fail(int Error)
+{
+    FFailed = true;
+    Report([Owner = FOwner, Text = AvahiErrorText(Error)] {
+        Owner->FError = Text;
+        Q_EMIT Owner->Changed();
+    });
+    // Perhaps inside the browser's own callback: freed from the loop. The
+    // work outlives the loop.
+    Later([this] { Drop(); });
+}
+
+void TRaceBrowser::TWork::SetLooked(bool Looked)
+{
+    if (Looked == FLooked)
+        return;
+    FLooked = Looked;
+    Report([Owner = FOwner, Looked] {
+        Owner->FLooked = Looked;
+        Q_EMIT Owner->Changed();
+    });
+}
+
+void TRaceBrowser::TWork::Relist()
 {
     std::vector<TFoundRace> Seen;
     for (const auto& [Key, Service] : FServices)
@@ -164,20 +203,34 @@ void TRaceBrowser::Relist()
     if (Races == FRaces)
         return;
     FRaces = std::move(Races);
-    Q_EMIT Changed();
+    Report([Owner = FOwner, Races = FRaces] {
+        Owner->FRaces = Races;
+        Q_EMIT Owner->Changed();
+    });
 }
 
-void TRaceBrowser::Drop()
+TRaceBrowser::TRaceBrowser(QObject* Parent)
+    : QObject(Parent)
+    , FClient(std::make_unique<TWork>(this), this)
 {
-    for (auto& [Key, Service] : FServices)
-        if (Service.Resolver)
-            avahi_service_resolver_free(Service.Resolver);
-    FServices.clear();
-    if (FBrowser)
-        avahi_service_browser_free(FBrowser);
-    FBrowser = nullptr;
-    FLooked = false;
-    Relist();
+    connect(&FClient, &TDiscoveryClient::StatusChanged, this, &TRaceBrowser::Changed);
+}
+
+TRaceBrowser::~TRaceBrowser() = default;
+
+TDiscoveryStatus TRaceBrowser::Status() const
+{
+    if (!FError.isEmpty())
+        return TDiscoveryStatus::Failed;
+    const TDiscoveryStatus Client = FClient.Status();
+    if (Client == TDiscoveryStatus::Running && !FLooked)
+        return TDiscoveryStatus::Starting;
+    return Client;
+}
+
+QString TRaceBrowser::Error() const
+{
+    return FError.isEmpty() ? FClient.Error() : FError;
 }
 
 } // namespace network

@@ -4,18 +4,17 @@
 // checked (CheckFoundRace) and listed once per host (MergeFoundRaces). The
 // list follows the network while the object lives: a race that is
 // withdrawn, or whose host goes, leaves it.
+//
+// The object lives on its owner's thread and never waits for the daemon:
+// the browsing, resolving and checking are done on the connection's thread
+// (TDiscoveryClient), which hands over the checked list whenever it
+// changes.
 #include "network/discoveryclient.h"
 #include "network/foundrace.h"
 
 #include <QObject>
 
-#include <map>
-#include <optional>
-#include <tuple>
 #include <vector>
-
-struct AvahiServiceBrowser;
-struct AvahiServiceResolver;
 
 namespace network {
 
@@ -36,26 +35,12 @@ Q_SIGNALS:
     void Changed();
 
 private:
-    // interface, protocol, instance name, domain
-    using TKey = std::tuple<int, int, QByteArray, QByteArray>;
-    struct TService {
-        AvahiServiceResolver* Resolver = nullptr;
-        std::optional<TFoundRace> Race; // once resolved and checked
-    };
+    class TWork;
 
-    // From the library's callbacks, with what they said as our types.
-    void OnBrowse(int Event, const TKey& Key);
-    void OnResolved(const TKey& Key, const std::optional<TResolvedService>& Service);
-    void Browse();
-    void Drop();
-    void Relist();
-
-    TDiscoveryClient FClient;
-    AvahiServiceBrowser* FBrowser = nullptr;
-    std::map<TKey, TService> FServices;
     std::vector<TFoundRace> FRaces;
     bool FLooked = false; // the first answers are in
     QString FError;       // the browser's own failure
+    TDiscoveryClient FClient;
 };
 
 } // namespace network
