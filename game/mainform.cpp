@@ -432,6 +432,7 @@ void TMainForm::OptionsMenuClick()
 {
     bool RestartNeeded = false;
     Game.Flow.OverTheTable([this, &RestartNeeded] { RestartNeeded = ShowOptions(); });
+    NetRace->KeepComputerPace();
     if (RestartNeeded)
         DealMenuClick();
 }

@@ -252,6 +252,12 @@ void TNetRaceWindow::Tick()
         FSession->ComputerPlays(Move->Slot, Move->Centre);
 }
 
+void TNetRaceWindow::KeepComputerPace()
+{
+    if (FComputerLevel)
+        Host.SetComputerPace(core::LevelInterval(*FComputerLevel));
+}
+
 void TNetRaceWindow::CloseOpenBox()
 {
     if (!FQuestion && !FStartBox && !FEmptySeatBox)

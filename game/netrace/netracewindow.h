@@ -74,6 +74,9 @@ public:
     bool CloseQuery() override;
     // The computer's move in the empty seat, once it has taken it.
     void Tick() override;
+    // After the options: the computer in the empty seat keeps the level it
+    // was picked at (a new level is for the deals against it that follow).
+    void KeepComputerPace();
 
     // TNetRaceView
     void ShowTable(const core::TRaceSnapshot& Table, int OwnSeat) override;

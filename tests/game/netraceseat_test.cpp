@@ -6,6 +6,7 @@
 // that level; the guest ends the race, counted nowhere.
 #include "core/scoring.h"
 #include "dialogs/emptyseatform.h"
+#include "dialogs/optionsform.h"
 #include "network/raceconnection.h"
 #include "tests/game/netracetesting.h"
 #include "tests/support/seams.h"
@@ -95,6 +96,14 @@ TEST_P(NetRaceSeatTest, TheComputerFinishesTheDealInTheSeatNobodyCameBackTo)
     EXPECT_TRUE(Ann.Form->Timer->isActive());
     EXPECT_TRUE(Ann.Form->NetRace->StatusText().isEmpty());
     Squatter.close();
+    // A new level in the options is for the deals that follow, not this one.
+    Modals.Then(ScriptedModalDialogs::For<TOptionsForm>([](TOptionsForm& Form) {
+        TOptionsForm::SetItemIndex(Form.ComputerLevel, core::LevelUnbeatable);
+        return testing_support::Press(Form, Form.SaveBtn);
+    }));
+    Ann.Form->OptionsMenuClick();
+    EXPECT_EQ(Ann.Form->Level, core::LevelUnbeatable);
+    EXPECT_EQ(Ann.Form->Timer->interval(), core::LevelInterval(core::LevelEasy));
 
     const int PlayedBefore = Race.Table().Played[1];
     ASSERT_TRUE(WaitFor([&] {
