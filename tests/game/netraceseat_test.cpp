@@ -3,15 +3,20 @@
 // neither can find the other again): each is asked what to do. The host
 // waits once, then lets the computer take the empty seat at "Easy" and
 // finishes the deal against it, counted as a deal against the computer at
-// that level; the guest ends the race, counted nowhere.
+// that level; the guest ends the race, counted nowhere. And a minute that
+// runs out while the start box is open: the question comes once it closes.
 #include "core/scoring.h"
 #include "dialogs/emptyseatform.h"
 #include "dialogs/optionsform.h"
 #include "network/raceconnection.h"
+#include "network/raceserver.h"
 #include "tests/game/netracetesting.h"
 #include "tests/support/seams.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -140,5 +145,57 @@ TEST_P(NetRaceSeatTest, TheComputerFinishesTheDealInTheSeatNobodyCameBackTo)
 }
 
 INSTANTIATE_TEST_SUITE_P(EndedOrGivenUp, NetRaceSeatTest, ::testing::Bool());
+
+// With the real boxes: the minute runs out while the start box is open.
+// The question waits for the box's OK instead of being lost; between deals
+// it is the plain one, end the race or wait.
+TEST(NetRaceSeatBoxes, TheQuestionWaitsForTheStartBoxToClose)
+{
+    TPlayer Bo(false);
+    network::TRaceServer Server(QStringLiteral("Ann"), network::TRaceConnection::TTimings{50, 2000});
+    ASSERT_TRUE(Server.Listen(0));
+    network::TRaceConnection* HostEnd = nullptr;
+    QObject::connect(&Server, &network::TRaceServer::Joined, &Server, [&](network::TRaceConnection* C) {
+        HostEnd = C;
+        Server.Stop(); // nobody to come back to
+    });
+    ScriptedModalDialogs Modals;
+    Modals.Then(ScriptedModalDialogs::For<TRaceWaitForm>([](TRaceWaitForm& Wait) {
+        WaitFor([&] { return Wait.result() != 0; });
+        return Wait.result();
+    }));
+    Bo.Form->JoinRace(QStringLiteral("Bo"), QStringLiteral("127.0.0.1:%1").arg(Server.Port()));
+    ASSERT_TRUE(WaitFor([&] { return HostEnd != nullptr; }));
+    Bo.Form->NetRace->ReturnWaitMs = 200;
+
+    const QString StartBox = QStringLiteral("Click Ok when Ready to Start!");
+    QStringList Seen;
+    QElapsedTimer Down;
+    QTimer Watch;
+    QObject::connect(&Watch, &QTimer::timeout, [&] {
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!Box)
+            return;
+        if (!Seen.contains(Box->text()))
+            Seen << Box->text();
+        if (Box->text() != StartBox) {
+            Box->button(QMessageBox::Yes)->click();
+            return;
+        }
+        if (!Down.isValid()) {
+            HostEnd->findChild<QTcpSocket*>()->abort(); // the line drops under the box
+            Down.start();
+        } else if (Bo.Form->NetRace->Session()->Paused() && Down.elapsed() > 2500) {
+            Box->accept();
+        }
+    });
+    Watch.start(5);
+    core::TTwoSeatRace Race;
+    Race.Deal(1, [](int N) { return N / 2; });
+    HostEnd->Send(network::TDealt{Race.Snapshot()});
+    ASSERT_TRUE(WaitFor([&] { return !Bo.Racing(); }, 15000)) << Seen.join(u'|').toStdString();
+    EXPECT_EQ(Seen, (QStringList{StartBox, QStringLiteral("Ann has not come back. End the race?")}));
+    EXPECT_EQ(Bo.Form->RaceRecords.Statistics(1).Played, 0);
+}
 
 } // namespace
