@@ -4,14 +4,12 @@
 // the layer's folder but its own workings, and every header of the layer
 // that the game (in any of its folders) includes must be one it offers.
 #include "dialogs/dialogs.h"
+#include "tests/support/sourceincludes.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -46,20 +44,10 @@ TEST(DialogsUmbrella, BringsInEveryHeaderOfTheLayer)
 
 QSet<QString> IncludedFromDialogs(const QString& Path)
 {
-    static const QRegularExpression Include(QStringLiteral("#include \"dialogs/([a-z]+\\.h)\""));
-    QSet<QString> Names;
-    QFile File(Path);
-    EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Path.toStdString();
-    const QString Text = QString::fromUtf8(File.readAll());
-    for (auto It = Include.globalMatch(Text); It.hasNext();)
-        Names << It.next().captured(1);
-    return Names;
+    return testing_support::IncludedFrom(Path, QStringLiteral("dialogs"));
 }
 
-QDir SourceDir()
-{
-    return QDir(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../..")));
-}
+using testing_support::SourceDir;
 
 // A header added to the layer is offered with the others, unless it is one
 // of the layer's own workings (which the umbrella's comment names).

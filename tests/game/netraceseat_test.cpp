@@ -9,7 +9,6 @@
 #include "dialogs/emptyseatform.h"
 #include "dialogs/optionsform.h"
 #include "network/raceconnection.h"
-#include "network/raceserver.h"
 #include "tests/game/netracetesting.h"
 #include "tests/support/seams.h"
 
@@ -154,18 +153,10 @@ TEST(NetRaceSeatBoxes, TheQuestionWaitsForTheStartBoxToClose)
     TPlayer Bo(false);
     network::TRaceServer Server(QStringLiteral("Ann"), network::TRaceConnection::TTimings{50, 2000});
     ASSERT_TRUE(Server.Listen(0));
-    network::TRaceConnection* HostEnd = nullptr;
-    QObject::connect(&Server, &network::TRaceServer::Joined, &Server, [&](network::TRaceConnection* C) {
-        HostEnd = C;
-        Server.Stop(); // nobody to come back to
-    });
     ScriptedModalDialogs Modals;
-    Modals.Then(ScriptedModalDialogs::For<TRaceWaitForm>([](TRaceWaitForm& Wait) {
-        WaitFor([&] { return Wait.result() != 0; });
-        return Wait.result();
-    }));
-    Bo.Form->JoinRace(QStringLiteral("Bo"), QStringLiteral("127.0.0.1:%1").arg(Server.Port()));
-    ASSERT_TRUE(WaitFor([&] { return HostEnd != nullptr; }));
+    network::TRaceConnection* HostEnd = JoinBareHost(Bo, Server, Modals);
+    ASSERT_NE(HostEnd, nullptr);
+    Server.Stop(); // nobody to come back to
     Bo.Form->NetRace->ReturnWaitMs = 200;
 
     const QString StartBox = QStringLiteral("Click Ok when Ready to Start!");

@@ -10,6 +10,7 @@
 #include "game/mainform.h"
 #include "game/netrace/netracetable.h"
 #include "game/netrace/netracewindow.h"
+#include "network/raceserver.h"
 #include "tests/support/modaldialogs.h"
 
 #include <QCoreApplication>
@@ -107,6 +108,25 @@ inline void Connect(TPlayer& Ann, TPlayer& Bo, testing_support::ScriptedModalDia
     ASSERT_TRUE(WaitFor([&] {
         return Ann.Form->NetRace->Session()->Running() && Bo.Form->NetRace->Session()->Running();
     }));
+}
+
+// Bo joins a host of the test's own (a bare server, not a window), which
+// lets him in: the host's end of the line, null when none came.
+inline network::TRaceConnection* JoinBareHost(TPlayer& Bo, network::TRaceServer& Server,
+                                              testing_support::ScriptedModalDialogs& Modals)
+{
+    using testing_support::ScriptedModalDialogs;
+    network::TRaceConnection* HostEnd = nullptr;
+    const QMetaObject::Connection Joined = QObject::connect(
+        &Server, &network::TRaceServer::Joined, &Server, [&HostEnd](network::TRaceConnection* C) { HostEnd = C; });
+    Modals.Then(ScriptedModalDialogs::For<TRaceWaitForm>([](TRaceWaitForm& Wait) {
+        WaitFor([&] { return Wait.result() != 0; });
+        return Wait.result();
+    }));
+    Bo.Form->JoinRace(QStringLiteral("Bo"), QStringLiteral("127.0.0.1:%1").arg(Server.Port()));
+    WaitFor([&] { return HostEnd != nullptr; });
+    QObject::disconnect(Joined);
+    return HostEnd;
 }
 
 } // namespace netracetesting

@@ -222,15 +222,9 @@ TEST(NetRaceWindowBoxes, TheStartBoxClosesWithTheRaceItServed)
     TPlayer Bo(false);
     TRaceServer Server(QStringLiteral("Ann"), TRaceConnection::TTimings{50, 2000});
     ASSERT_TRUE(Server.Listen(0));
-    TRaceConnection* HostEnd = nullptr;
-    QObject::connect(&Server, &TRaceServer::Joined, &Server, [&](TRaceConnection* C) { HostEnd = C; });
     ScriptedModalDialogs Modals;
-    Modals.Then(ScriptedModalDialogs::For<TRaceWaitForm>([](TRaceWaitForm& Wait) {
-        WaitFor([&] { return Wait.result() != 0; });
-        return Wait.result();
-    }));
-    Bo.Form->JoinRace(QStringLiteral("Bo"), QStringLiteral("127.0.0.1:%1").arg(Server.Port()));
-    ASSERT_TRUE(WaitFor([&] { return HostEnd != nullptr; }));
+    TRaceConnection* HostEnd = JoinBareHost(Bo, Server, Modals);
+    ASSERT_NE(HostEnd, nullptr);
 
     const QString StartBox = QStringLiteral("Click Ok when Ready to Start!");
     QStringList Seen;

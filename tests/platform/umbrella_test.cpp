@@ -5,12 +5,10 @@
 // (inifilebatch.h, inifiletext.h and modalkeys.h are the layer's own
 // workings.)
 #include "platform/platform.h"
+#include "tests/support/sourceincludes.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -50,21 +48,14 @@ TEST(PlatformUmbrella, BringsInEveryHeaderTheOtherLayersUse)
 
 QSet<QString> IncludedFromPlatform(const QString& Path)
 {
-    static const QRegularExpression Include(QStringLiteral("#include \"platform/([a-z]+\\.h)\""));
-    QSet<QString> Names;
-    QFile File(Path);
-    EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Path.toStdString();
-    const QString Text = QString::fromUtf8(File.readAll());
-    for (auto It = Include.globalMatch(Text); It.hasNext();)
-        Names << It.next().captured(1);
-    return Names;
+    return testing_support::IncludedFrom(Path, QStringLiteral("platform"));
 }
 
 // A header another layer includes that the umbrella leaves out is a way
 // into the layer that nobody declared.
 TEST(PlatformUmbrella, OffersEveryHeaderTheOtherLayersInclude)
 {
-    const QDir Source(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../..")));
+    const QDir Source = testing_support::SourceDir();
     const QSet<QString> Offered = IncludedFromPlatform(Source.filePath(QStringLiteral("platform/platform.h")));
     int Files = 0;
     for (const char* Layer : {"cardlib", "core", "dialogs", "network", "game"}) {
