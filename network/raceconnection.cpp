@@ -66,6 +66,11 @@ TRaceConnection::~TRaceConnection()
     }
 }
 
+bool TRaceConnection::Connecting() const
+{
+    return !FEnded && FSocket && FSocket->state() != QAbstractSocket::ConnectedState;
+}
+
 void TRaceConnection::OnConnected()
 {
     if (FHelloSent || FEnded)

@@ -72,6 +72,9 @@ public:
     bool IsHost() const override { return FIsHost; }
     // True from the peer's hello until the connection is lost.
     bool Open() const { return FOpen; }
+    // True while the system is still making the line: no answer yet to
+    // the connect, as when the way to the peer drops packets unheard.
+    bool Connecting() const;
     const QString& PeerName() const override { return FPeerName; }
     // The host: the token the guest's hello carried (empty for a new guest).
     // The guest: the seat's token the host's hello gave it.

@@ -35,9 +35,9 @@ TNetRaceReturn::TNetRaceReturn(TNetRaceSession& Session, TWhere Where, TRaceConn
 
 TNetRaceReturn::~TNetRaceReturn()
 {
-    // A line still being tried is not the race's: it goes with this.
-    if (FTrying && !FBack)
-        delete FTrying;
+    // Lines still being tried are not the race's: they go with this.
+    for (const TCall& Call : FCalls)
+        delete Call.Line;
 }
 
 int TNetRaceReturn::SecondsLeft() const
@@ -69,12 +69,25 @@ void TNetRaceReturn::Try()
             FServer->Listen(FWhere.Port);
         return;
     }
-    if (FTrying)
+    const qint64 Now = platform::ElapsedMilliseconds();
+    std::erase_if(FCalls, [Now](const TCall& Call) {
+        if (!Call.Line)
+            return true;
+        if (!Call.Line->Connecting() || Now - Call.Since < ConnectMs)
+            return false;
+        delete Call.Line;
+        return true;
+    });
+    // One put through is saying its hello: no more calls meanwhile.
+    if (std::ranges::any_of(FCalls, [](const TCall& Call) { return !Call.Line->Connecting(); }))
         return;
-    FTrying = JoinRace(FWhere.Address, FWhere.Port, FWhere.OwnName, FTimings, this, FWhere.Token);
-    TRaceConnection* Trying = FTrying;
-    connect(Trying, &TRaceConnection::Opened, this, [this, Trying] { Back(Trying); });
-    connect(Trying, &TRaceConnection::Lost, this, [Trying] { Trying->deleteLater(); });
+    TRaceConnection* Line = JoinRace(FWhere.Address, FWhere.Port, FWhere.OwnName, FTimings, this, FWhere.Token);
+    FCalls.push_back({Line, Now});
+    connect(Line, &TRaceConnection::Opened, this, [this, Line] { Back(Line); });
+    connect(Line, &TRaceConnection::Lost, this, [this, Line] {
+        std::erase_if(FCalls, [Line](const TCall& Call) { return Call.Line == Line; });
+        Line->deleteLater();
+    });
 }
 
 void TNetRaceReturn::Back(TRaceConnection* Connection)
@@ -82,6 +95,11 @@ void TNetRaceReturn::Back(TRaceConnection* Connection)
     if (FBack)
         return;
     FBack = true;
+    // The other calls are dropped; the one that came through is the race's.
+    for (const TCall& Call : FCalls)
+        if (Call.Line != Connection)
+            delete Call.Line;
+    FCalls.clear();
     FRetry.stop();
     FClock.stop();
     if (FServer)

@@ -2,7 +2,10 @@
 // Bringing a race back after its line dropped. The guest calls the host
 // again, every RetryMs, at the address and port it had joined, showing its
 // seat's token; the host listens again on its port for that guest alone
-// (anyone else is turned away). The first line that opens goes to the
+// (anyone else is turned away). A call the system has not put through
+// within ConnectMs is given up for the newer ones: on a way that drops
+// packets unheard, the system would only try it again seconds later, long
+// after the line is back. The first line that opens goes to the
 // session, which takes the race up where it stood. Each second the time
 // left is told (Tick); once it has run out the player left is asked what
 // to do (GaveUp), and the tries go on until this object goes.
@@ -13,6 +16,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 class TNetRaceSession;
 
@@ -33,6 +37,7 @@ public:
     };
     static constexpr int WaitMs = 60000;
     static constexpr int RetryMs = 250;
+    static constexpr int ConnectMs = 1000;
 
     TNetRaceReturn(TNetRaceSession& Session, TWhere Where, network::TRaceConnection::TTimings Timings,
                    int WaitFor = WaitMs, QObject* Parent = nullptr);
@@ -54,7 +59,12 @@ private:
     TWhere FWhere;
     network::TRaceConnection::TTimings FTimings;
     std::unique_ptr<network::TRaceServer> FServer;
-    QPointer<network::TRaceConnection> FTrying;
+    struct TCall {
+        QPointer<network::TRaceConnection> Line;
+        qint64 Since = 0;
+    };
+    // The guest's calls not answered yet, oldest first.
+    std::vector<TCall> FCalls;
     QTimer FRetry;
     QTimer FClock;
     qint64 FDeadline = 0;

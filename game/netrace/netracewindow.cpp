@@ -163,7 +163,7 @@ void TNetRaceWindow::ShowPaused(const QString& Why)
     StopReturn();
     if (!FSession || FTerminating)
         return;
-    FReturn = std::make_unique<TNetRaceReturn>(*FSession, FWhere, TRaceConnection::TTimings{}, ReturnWaitMs);
+    FReturn = std::make_unique<TNetRaceReturn>(*FSession, FWhere, TRaceConnection::TTimings{}, ReturnWaitMs, this);
     connect(FReturn.get(), &TNetRaceReturn::Tick, this, [this](int Left) { OnReturnTick(Left); });
     connect(FReturn.get(), &TNetRaceReturn::GaveUp, this, [this] { OnGaveUp(); });
     OnReturnTick(FReturn->SecondsLeft());
