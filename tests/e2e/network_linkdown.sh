@@ -4,7 +4,10 @@
 # pair (or slowlink between two TUN devices, with no delay and no loss, where
 # the kernel has no veth), race with the keys for a few seconds; then the
 # guest's end of the link goes down (ip link set guest0 down), so that
-# nothing arrives either way and neither program is told. Both players keep
+# nothing arrives either way and neither program is told. With MODE "drop"
+# the link stays up and each end drops what arrives on it instead (an
+# nftables rule in each namespace), as a way that loses packets unheard:
+# the guest's calls then get no answer at all, not even a refusal. Both players keep
 # pressing. Once both tables say they wait for the other to come back (the
 # line silent for 6 s), a few more keys on both sides must move no card, while
 # the news line's clock counts down. At 10 s the link comes back up; both
@@ -17,19 +20,53 @@
 # and to cards moving on both (the guest calls again four times a second, so
 # the first of these is up to a quarter of a second).
 #
-# Usage: network_linkdown.sh VELTO SLOWLINK OUTDIR. Needs root (namespaces);
-# exits 77 (skipped) without it, or when a tool is missing (scripts/deps.sh
-# installs them).
+# Usage: network_linkdown.sh VELTO SLOWLINK OUTDIR [down|drop]. Needs root
+# (namespaces); exits 77 (skipped) without it, or when a tool is missing
+# (scripts/deps.sh installs them).
 set -uo pipefail
 Velto=$1
 Slowlink=$2
 Out=$3
-Name=network_linkdown
+Mode=${4:-down}
+Name=network_link$Mode
 # shellcheck source=racepair.sh
 source "$(dirname "$0")/racepair.sh"
 # shellcheck source=racenetns.sh
 source "$(dirname "$0")/racenetns.sh"
 command -v ss >/dev/null || skip "ss (iproute2) is not installed"
+case $Mode in
+    down) ;;
+    drop) command -v nft >/dev/null || skip "nft (nftables) is not installed" ;;
+    *) log "FAIL: no mode $Mode"; exit 1 ;;
+esac
+
+# The link cut and restored as the mode says.
+cut_link()
+{
+    local side
+    if [ "$Mode" = down ]; then
+        ip -n "${Ns[guest]}" link set guest0 down
+        return
+    fi
+    for side in host guest; do
+        ip netns exec "${Ns[$side]}" nft -f - <<EOF || return 1
+table inet velto_cut {
+    chain in { type filter hook input priority 0; iifname "${side}0" drop; }
+}
+EOF
+    done
+}
+restore_link()
+{
+    local side
+    if [ "$Mode" = down ]; then
+        ip -n "${Ns[guest]}" link set guest0 up
+        return
+    fi
+    for side in guest host; do
+        ip netns exec "${Ns[$side]}" nft delete table inet velto_cut || return 1
+    done
+}
 
 make_link "" --delay-ms 0 --loss 0
 Port=47251
@@ -57,8 +94,8 @@ crop_news() # SIDE PNG
 }
 same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 
-log "the guest's end of the link goes down for 10 s"
-ip -n "${Ns[guest]}" link set guest0 down || fail "cannot take guest0 down"
+log "the link is cut for 10 s ($Mode)"
+cut_link || fail "cannot cut the link ($Mode)"
 Down=$(now)
 # Until a side has given the silent line up it races on: the host's own
 # plays are taken and sent into the dead line, the guest's requests wait
@@ -107,9 +144,9 @@ done
 log "keys pressed on both sides while the link was down moved no card; the news line counts down"
 
 while [ "$(ms_since "$Down")" -lt 10000 ]; do sleep 0.05; done
-ip -n "${Ns[guest]}" link set guest0 up || fail "cannot bring guest0 back up"
+restore_link || fail "cannot restore the link ($Mode)"
 Up=$(now)
-log "the link is up again after $(((Up - Down) / 1000)) ms"
+log "the link is back after $(((Up - Down) / 1000)) ms"
 
 # Each watcher writes the milliseconds since the link came back up, or
 # nothing after 10 s: the guest's new line to the host, and each table no
