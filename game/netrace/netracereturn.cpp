@@ -18,6 +18,10 @@ TNetRaceReturn::TNetRaceReturn(TNetRaceSession& Session, TWhere Where, TRaceConn
 {
     FRetry.setInterval(RetryMs);
     connect(&FRetry, &QTimer::timeout, this, [this] { Try(); });
+    // The seconds shown are counted at each tick: a timer that may fire a
+    // little early (a coarse one) would land on either side of a whole
+    // second and show one twice, then skip the next.
+    FClock.setTimerType(Qt::PreciseTimer);
     FClock.setInterval(1000);
     connect(&FClock, &QTimer::timeout, this, [this] {
         const int Left = SecondsLeft();
@@ -50,6 +54,9 @@ void TNetRaceReturn::WaitAgain(int WaitFor)
 {
     FDeadline = platform::ElapsedMilliseconds() + WaitFor;
     FGaveUp = false;
+    // The ticks fall in step with the new deadline's whole seconds.
+    if (!FBack)
+        FClock.start();
     Q_EMIT Tick(SecondsLeft());
 }
 

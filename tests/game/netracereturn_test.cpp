@@ -6,12 +6,15 @@
 // once the way is clear the first through brings the race back.
 #include "game/netrace/netracereturn.h"
 #include "game/netrace/netracesession.h"
+#include "tests/game/fakeracetransport.h"
 #include "tests/game/netracetesting.h"
+#include "tests/game/netraceview.h"
 #include "tests/support/seams.h"
 
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -121,6 +124,34 @@ TEST(NetRaceReturn, AGuestKeepsCallingWhileItsCallsGoUnheardAndIsBackOnceTheyAre
     // No call is left hanging once one is through.
     for (const QTcpSocket* Socket : Bo.Form->NetRace->findChildren<QTcpSocket*>())
         EXPECT_NE(Socket->state(), QAbstractSocket::ConnectingState);
+}
+
+// The time left is told once a second, each second once, down to the
+// moment the player left is asked; after waiting on, again from the top.
+TEST(NetRaceReturn, TheTimeLeftCountsDownASecondAtATime)
+{
+    auto [H, G] = fakerace::TFakeRaceTransport::Line(QStringLiteral("Ann"), QStringLiteral("Bo"), 1);
+    std::unique_ptr<fakerace::TFakeRaceTransport> HostEnd(H);
+    netraceview::TScriptedView View;
+    TNetRaceSession Guest(G, View, [](core::TTwoSeatRace&) {});
+    // Calls to a port nobody listens on: refused, and made again.
+    TNetRaceReturn::TWhere Where;
+    Where.Address = QStringLiteral("127.0.0.1");
+    Where.Port = netracetesting::FreePort();
+    Where.Token = QByteArray(16, 'x');
+    Where.OwnName = QStringLiteral("Bo");
+    TNetRaceReturn Return(Guest, Where, {}, 3000);
+    std::vector<int> Told;
+    int GaveUp = 0;
+    QObject::connect(&Return, &TNetRaceReturn::Tick, [&](int Left) { Told.push_back(Left); });
+    QObject::connect(&Return, &TNetRaceReturn::GaveUp, [&] {
+        ++GaveUp;
+        if (GaveUp == 1)
+            Return.WaitAgain(2000);
+    });
+    EXPECT_EQ(Return.SecondsLeft(), 3);
+    ASSERT_TRUE(WaitFor([&] { return GaveUp == 2; }, 10000));
+    EXPECT_EQ(Told, (std::vector<int>{2, 1, 0, 2, 1, 0}));
 }
 
 } // namespace
