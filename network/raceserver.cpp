@@ -10,6 +10,23 @@
 
 namespace network {
 
+namespace {
+
+// Whether a caller's token is the seat's, in a time that does not depend on
+// where they first differ, so that nothing about the seat's token can be
+// learnt by timing the answers to many tries.
+bool SameToken(const QByteArray& A, const QByteArray& B)
+{
+    if (A.size() != B.size())
+        return false;
+    unsigned char Differ = 0;
+    for (qsizetype I = 0; I < A.size(); ++I)
+        Differ |= static_cast<unsigned char>(A[I] ^ B[I]);
+    return Differ == 0;
+}
+
+} // namespace
+
 bool ParseAddress(const QString& Text, QString& Host, quint16& Port)
 {
     const QString T = Text.trimmed();
@@ -110,7 +127,7 @@ void TRaceServer::OnNewConnection()
         const auto Greeted = [this, Connection] { std::erase(FGreeting, Connection); };
         connect(Connection, &TRaceConnection::Knocked, this, [this, Connection, Greeted](const QString& Name) {
             Greeted();
-            if (FAwaitingReturn && !FToken.isEmpty() && Connection->PeerToken() == FToken) {
+            if (FAwaitingReturn && !FToken.isEmpty() && SameToken(Connection->PeerToken(), FToken)) {
                 FAwaitingReturn = false;
                 FTaken = true;
                 FJoined = Connection;

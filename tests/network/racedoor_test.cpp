@@ -157,3 +157,37 @@ TEST_F(RaceDoor, AStrangerLearnsNothingOfTheHost)
 }
 
 } // namespace
+
+// A host waiting for its guest to come back lets in only the seat's token,
+// at once and unasked; a caller with none, or with one that differs in a
+// single byte, is turned away without a question to the player.
+TEST_F(RaceDoor, OnlyTheSeatsTokenTakesTheSeatBack)
+{
+    const QByteArray Seat = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    Server.AwaitReturn(Seat);
+    TRaceConnection* Returned = nullptr;
+    QObject::connect(&Server, &TRaceServer::Returned, &Server, [&Returned](TRaceConnection* C) { Returned = C; });
+    QByteArray FirstWrong = Seat, LastWrong = Seat;
+    FirstWrong[0] = '\x01';
+    LastWrong[TokenSize - 1] = '\xfe';
+    for (const QByteArray& Token : {QByteArray(), FirstWrong, LastWrong}) {
+        TEnd End;
+        std::unique_ptr<TRaceConnection> Caller(
+            JoinRace(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("Eve"), Quick, nullptr, Token));
+        End.Watch(Caller.get());
+        ASSERT_TRUE(WaitFor([&] { return !End.Lost.isEmpty(); })) << Token.toHex().toStdString();
+        EXPECT_TRUE(End.Opened.isEmpty());
+        EXPECT_FALSE(Returned);
+        EXPECT_TRUE(Knocks.empty());
+        EXPECT_TRUE(Server.Listening());
+    }
+    TEnd End;
+    std::unique_ptr<TRaceConnection> Guest(
+        JoinRace(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("Bo"), Quick, nullptr, Seat));
+    End.Watch(Guest.get());
+    ASSERT_TRUE(WaitFor([&] { return !End.Opened.isEmpty(); }));
+    EXPECT_TRUE(Returned);
+    EXPECT_TRUE(Knocks.empty());
+    EXPECT_FALSE(Server.Listening());
+    EXPECT_EQ(Guest->PeerToken(), Seat);
+}
