@@ -22,7 +22,6 @@ for tool in ip dbus-daemon avahi-daemon avahi-publish avahi-browse mount; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 [ -x "$Probe" ] || { log "FAIL: no probe at $Probe"; exit 1; }
-[ -d /run/avahi-daemon ] || skip "no /run/avahi-daemon to give each daemon a folder of its own over"
 export LC_ALL=C.UTF-8
 
 Tmp=$(mktemp -d)
@@ -132,7 +131,12 @@ enable-wide-area=no
 publish-hinfo=no
 publish-workstation=no
 CONF
-        on_bg $side sh -c 'mount -t tmpfs tmpfs /run/avahi-daemon && exec avahi-daemon -f "$1" --no-drop-root --no-chroot --no-rlimits --no-proc-title' \
+        # A runtime folder of its own, mounted in the namespace's own view of
+        # the files: over the machine's, or where the machine's daemon has
+        # never run, over a /run of its own (its clients reach it by D-Bus).
+        on_bg $side sh -c '{ if [ -d /run/avahi-daemon ]; then mount -t tmpfs tmpfs /run/avahi-daemon;
+                            else mount -t tmpfs tmpfs /run && mkdir /run/avahi-daemon; fi; } &&
+                           exec avahi-daemon -f "$1" --no-drop-root --no-chroot --no-rlimits --no-proc-title' \
             sh "$Tmp/$side-avahi.conf" >"$Tmp/$side-avahi.log" 2>&1
         AvahiPid[$side]=$Last
     done
