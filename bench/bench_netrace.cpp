@@ -1,3 +1,4 @@
+// libs: veltonetrace
 // A race between two machines, both ends in one process over the loopback:
 // how long a play takes to reach the other side (the host's play to the
 // guest's table, and the guest's request to the host and back as the event

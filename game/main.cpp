@@ -1,6 +1,7 @@
 // The program: one window, the game table, until it closes.
 #include "game/commandline.h"
 #include "game/mainform.h"
+#include "game/netracemodule/netraceloader.h"
 #include "game/solo/gamedialogs.h"
 #include "platform/application.h"
 #include "platform/firstframe.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // The race over the network comes from its module, at the first race.
+    TMainForm::MakeNetRace = &LoadedNetRace;
     TMainForm MainForm;
     MainForm.show();
     // The icon comes once the table is on the screen: its eight sizes are

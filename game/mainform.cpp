@@ -10,7 +10,6 @@
 #include "game/solo/gamedialogs.h"
 #include "core/scoring.h"
 #include "game/table/image.h"
-#include "game/netrace/netracewindow.h"
 #include "platform/fonts.h"
 #include "platform/firstframe.h"
 #include "platform/installpaths.h"
@@ -93,9 +92,6 @@ TMainForm::TMainForm(const QString& appDir, QWidget* parent)
     setCentralWidget(FClient);
 
     CreateComponents();
-    NetRace = std::make_unique<TNetRaceWindow>(*this, *this, *this, RaceRecords, this);
-    NetRace->OnRaceBegins = [this] { Game.Flow.Abandon(); };
-    NetRace->OnDealAgainstComputer = [this] { Game.Flow.Deal(); };
     CreateMenu();
     // The window is exactly the menu and the table: no resizing, no maximising.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -333,9 +329,26 @@ bool TMainForm::SideCanPlay(int Side)
 
 TTableMode& TMainForm::Mode()
 {
-    if (NetRace->Active())
+    if (NetRace && NetRace->Active())
         return *NetRace;
     return Game;
+}
+
+TNetRaceMode* TMainForm::NetRaceMode()
+{
+    if (NetRace)
+        return NetRace.get();
+    QString Why = tr("this program was built without it");
+    if (MakeNetRace)
+        NetRace = MakeNetRace(*this, *this, *this, RaceRecords, this, Why);
+    if (!NetRace) {
+        platform::MessageDlg(tr("The race over the network cannot be started: %1").arg(Why), platform::MsgType::Error,
+                             platform::MsgButtons::Ok);
+        return nullptr;
+    }
+    NetRace->OnRaceBegins = [this] { Game.Flow.Abandon(); };
+    NetRace->OnDealAgainstComputer = [this] { Game.Flow.Deal(); };
+    return NetRace.get();
 }
 
 void TMainForm::Play1Card1CardClick(TLuCardGroup* Sender, TLuSingleCard*, int, bool& PlayIt, TLuTablePos&, bool&,
@@ -382,30 +395,34 @@ void TMainForm::DealMenuClick()
 // cancelled.
 void TMainForm::HostRaceMenuClick()
 {
-    if (NetRace->Active() || !Game.Flow.AskToLeave(tr("Quit game and race?")))
+    if ((NetRace && NetRace->Active()) || !Game.Flow.AskToLeave(tr("Quit game and race?")))
         return;
-    NetRace->HostRace(true, DefaultPlayerName(), 0);
-    if (!NetRace->Active())
+    if (TNetRaceMode* Race = NetRaceMode())
+        Race->HostRace(true, DefaultPlayerName(), 0);
+    if (!NetRace || !NetRace->Active())
         Game.Flow.Resume(); // cancelled, or over already: a given-up deal stays given up
 }
 
 void TMainForm::JoinRaceMenuClick()
 {
-    if (NetRace->Active() || !Game.Flow.AskToLeave(tr("Quit game and race?")))
+    if ((NetRace && NetRace->Active()) || !Game.Flow.AskToLeave(tr("Quit game and race?")))
         return;
-    NetRace->JoinRace(true, DefaultPlayerName(), QString());
-    if (!NetRace->Active())
+    if (TNetRaceMode* Race = NetRaceMode())
+        Race->JoinRace(true, DefaultPlayerName(), QString());
+    if (!NetRace || !NetRace->Active())
         Game.Flow.Resume(); // cancelled, or over already: a given-up deal stays given up
 }
 
 void TMainForm::HostRace(const QString& Name, quint16 Port, const QString& AcceptName)
 {
-    NetRace->HostRace(false, Name, Port, AcceptName);
+    if (TNetRaceMode* Race = NetRaceMode())
+        Race->HostRace(false, Name, Port, AcceptName);
 }
 
 void TMainForm::JoinRace(const QString& Name, const QString& Address)
 {
-    NetRace->JoinRace(false, Name, Address);
+    if (TNetRaceMode* Race = NetRaceMode())
+        Race->JoinRace(false, Name, Address);
 }
 
 void TMainForm::GameOver()
@@ -432,7 +449,8 @@ void TMainForm::OptionsMenuClick()
 {
     bool RestartNeeded = false;
     Game.Flow.OverTheTable([this, &RestartNeeded] { RestartNeeded = ShowOptions(); });
-    NetRace->KeepComputerPace();
+    if (NetRace)
+        NetRace->KeepComputerPace();
     if (RestartNeeded)
         DealMenuClick();
 }
@@ -497,7 +515,8 @@ void TMainForm::Terminate()
         return;
     FClosed = true;
     Timer->stop();
-    NetRace->Terminate();
+    if (NetRace)
+        NetRace->Terminate();
     Game.Flow.Terminate(gamedialogs::UnaskedName(*this));
     FormClose();
 }

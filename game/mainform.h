@@ -11,6 +11,7 @@
 #include "game/table/gamehost.h"
 #include "dialogs/netracerecords.h"
 #include "game/table/gamestate.h"
+#include "game/table/netracemode.h"
 #include "game/solo/sologame.h"
 #include "platform/application.h"
 
@@ -25,7 +26,6 @@ class TLuCardTable;
 class TLuSingleCard;
 class QLabel;
 class QMenu;
-class TNetRaceWindow;
 class QPushButton;
 class QTimer;
 class TBevel;
@@ -95,8 +95,13 @@ public:
     TNetRaceRecords RaceRecords;
     // The race on this window's state and cards, with this window as its host.
     TSoloGame Game{*this, *this, *this};
-    // A race against another player over the network, when there is one.
-    std::unique_ptr<TNetRaceWindow> NetRace;
+    // The race over the network, made at the first race by MakeNetRace
+    // (the program loads it from its module then); null until then.
+    std::unique_ptr<TNetRaceMode> NetRace;
+    inline static TNetRaceMaker MakeNetRace = nullptr;
+    // The race over the network, made now if it was not yet; null, the
+    // player told why, when it cannot be.
+    TNetRaceMode* NetRaceMode();
 
     // The rules of a move (racerules.h).
     bool SideCanPlay(int Side);

@@ -19,8 +19,9 @@ set(expected
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/velto.png)
 endforeach()
+# The program loads the race over the network from lib/velto at the first race.
 if(WITH_PROGRAM)
-  list(APPEND expected bin/velto)
+  list(APPEND expected bin/velto lib/velto/libveltonetrace.so)
 endif()
 # The program loads its sound player from here (platform/soundbackend.cpp).
 if(WITH_SOUND_MODULE)

@@ -55,4 +55,12 @@ QString SettingsFolder(const QString& appDir)
     return folder;
 }
 
+QString ModulePath(const QString& appDir, const QString& File)
+{
+    const QString beside = QDir(appDir).filePath(File);
+    if (!IsInstalledLayout(appDir) || QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(appDir + QStringLiteral("/../") + QStringLiteral(VELTO_MODULE_DIR) + u'/' + File);
+}
+
 } // namespace platform

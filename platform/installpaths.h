@@ -37,4 +37,9 @@ QString HelpDocumentPath(const QString& appDir);
 // missing; if it cannot be created the write reports the same way.
 QString SettingsFolder(const QString& appDir);
 
+// A module the program loads when it is first needed (File, such as
+// "libveltosound.so"): beside the executable in the portable layout (or
+// when one is there), <prefix>/lib/velto/ when installed.
+QString ModulePath(const QString& appDir, const QString& File);
+
 } // namespace platform

@@ -34,11 +34,7 @@ SoundBackend::~SoundBackend()
 
 QString SoundBackend::ModulePath(const QString& appDir)
 {
-    const QString beside = QDir(appDir).filePath(QLatin1String(ModuleFile));
-    if (!IsInstalledLayout(appDir) || QFileInfo::exists(beside))
-        return beside;
-    return QDir::cleanPath(appDir + QStringLiteral("/../") + QStringLiteral(VELTO_SOUND_MODULE_DIR)
-                           + u'/' + QLatin1String(ModuleFile));
+    return platform::ModulePath(appDir, QLatin1String(ModuleFile));
 }
 
 void SoundBackend::Preload()

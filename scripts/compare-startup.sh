@@ -18,7 +18,7 @@ for build in before after; do
   mkdir -p "$work/$build/Data"
   cp "${!build}" "$work/$build/velto"
   dir=$(dirname "${!build}")
-  cp "$dir/libveltosound.so" "$work/$build/" 2>/dev/null || true
+  cp "$dir/libveltosound.so" "$dir/libveltonetrace.so" "$work/$build/" 2>/dev/null || true
 done
 Xvfb :95 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

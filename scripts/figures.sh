@@ -37,7 +37,7 @@ cleanup() {
 }
 trap cleanup EXIT
 cp $build/velto "$work/"
-cp $build/libveltosound.so "$work/" 2>/dev/null || true
+cp $build/libveltosound.so $build/libveltonetrace.so "$work/" 2>/dev/null || true
 cp -r $build/help "$work/" 2>/dev/null || true
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"

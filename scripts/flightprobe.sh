@@ -13,7 +13,7 @@ probe=$(realpath "$1")
 presses=${2:-60}
 build=${VELTO_FIGURES_BUILD:-build-figures}
 cmake -S . -B $build -DCMAKE_BUILD_TYPE=Release -DVELTO_BUILD_TESTS=OFF -DVELTO_BUILD_TOOLS=OFF >/dev/null
-cmake --build $build --target velto veltosound -j"$(nproc)" >/dev/null
+cmake --build $build --target velto veltosound veltonetracemodule -j"$(nproc)" >/dev/null
 
 run() # SCALE ANIMATE
 {
@@ -21,7 +21,7 @@ run() # SCALE ANIMATE
     dir=$(mktemp -d)
     mkdir -p "$dir/Data"
     cp $build/velto "$dir/"
-    cp $build/libveltosound.so "$dir/" 2>/dev/null || true
+    cp $build/libveltosound.so $build/libveltonetrace.so "$dir/" 2>/dev/null || true
     printf '[Settings]\r\nScoring=0\r\nDeckSize=1\r\nVelto=4\r\nPlaySounds=0\r\nCardBack=0\r\nAnimateCards=%s\r\n' \
         "$animate" >"$dir/Data/Config.INI"
     fifo=$(mktemp)

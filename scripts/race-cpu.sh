@@ -14,7 +14,7 @@ trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$wo
 port=$((20000 + RANDOM % 20000))
 for side in host guest; do
   mkdir -p "$work/$side/Data"
-  cp "$velto" "$work/$side/velto"
+  cp "$velto" "$(dirname "$velto")/libveltonetrace.so" "$work/$side/"
   printf '[Settings]\nPlaySounds=0\n' >"$work/$side/Data/Config.INI"
 done
 Xvfb :81 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)

@@ -47,6 +47,7 @@ copied=""
 for _ in $(seq 30); do
   before=$(stat -c %Y.%s "$velto")
   cp "$velto" "$work/velto"
+  cp "$(dirname "$velto")/libveltonetrace.so" "$work/"
   if [ "$before" = "$(stat -c %Y.%s "$velto")" ] && [ $(($(date +%s) - ${before%.*})) -ge 2 ]; then
     copied=1
     break
@@ -118,7 +119,7 @@ run() # ANIMATE
   mkdir -p "$dir"
   for side in host guest; do
     mkdir -p "$dir/$side/Data"
-    cp "$work/velto" "$dir/$side/velto"
+    cp "$work/velto" "$work/libveltonetrace.so" "$dir/$side/"
     printf '[Settings]\nDeckSize=1\nPlaySounds=0\nAnimateCards=%s\n' "$animate" >"$dir/$side/Data/Config.INI"
     start_x $side "$dir"
   done

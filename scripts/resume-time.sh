@@ -18,7 +18,7 @@ sleep 1
 news() { DISPLAY=:73 import -window root -crop 1x1+400+389 txt:- 2>/dev/null | tail -1 | grep -qi "#FFFFFFFFE1E1"; }
 for run in $(seq "$runs"); do
   port=$((47500 + run))
-  for side in host guest; do mkdir -p "$work/$side/Data"; cp "$velto" "$work/$side/velto"; done
+  for side in host guest; do mkdir -p "$work/$side/Data"; cp "$velto" "$(dirname "$velto")/libveltonetrace.so" "$work/$side/"; done
   (cd "$work/host" && DISPLAY=:73 VELTO_NO_PORT_MAPPING=1 exec ./velto --host $port --name Ann --accept Bo >log 2>&1) &
   host=$!; sleep 2
   (cd "$work/guest" && DISPLAY=:74 VELTO_NO_PORT_MAPPING=1 exec ./velto --join 127.0.0.1:$port --name Bo >log 2>&1) &

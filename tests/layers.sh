@@ -3,7 +3,10 @@
 # its own headers and those of the folders it builds on, nothing above: the
 # rules (core/) know no Qt at all, the network knows the rules but no card,
 # window or game, and the two kinds of race know what they share on the
-# table but not each other. A line that breaks this names the file.
+# table but not each other. The window reaches the race over the network
+# only through the module it loads (game/netracemodule/), so that nothing
+# of the network is linked into the program itself. A line that breaks
+# this names the file.
 # Usage: tests/layers.sh SOURCE_DIR
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -18,7 +21,8 @@ declare -A allowed=(
   [game/table]="platform core cardlib dialogs game/table"
   [game/solo]="platform core cardlib dialogs game/table game/solo"
   [game/netrace]="platform core cardlib dialogs network game/table game/netrace"
-  [game]="platform core cardlib dialogs network game/table game/solo game/netrace game"
+  [game/netracemodule]="platform game/table game/netrace game/netracemodule"
+  [game]="platform core cardlib dialogs game/table game/solo game/netracemodule game"
 )
 
 failed=0

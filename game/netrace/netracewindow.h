@@ -10,7 +10,7 @@
 #include "game/netrace/netracesession.h"
 #include "game/netrace/netracesetup.h"
 #include "game/netrace/netracestatus.h"
-#include "game/table/tablemode.h"
+#include "game/table/netracemode.h"
 
 #include <QObject>
 #include <cstdint>
@@ -29,42 +29,28 @@ namespace network {
 class TPortMapping;
 }
 
-class TNetRaceWindow : public QObject, public TNetRaceView, public TTableMode {
+class TNetRaceWindow : public QObject, public TNetRaceView, public TNetRaceMode {
     Q_OBJECT
 public:
     TNetRaceWindow(TGameState& State, TCardComponents& Cards, TGameHost& Host, TNetRaceRecords& Records,
                    QWidget* Window);
     ~TNetRaceWindow() override;
 
-    // Runs as a race is about to begin, before its first deal shows: the
-    // window gives up what else ran on its table.
-    std::function<void()> OnRaceBegins;
-    // Runs when the player wants a deal against the computer after one the
-    // computer finished in the other player's seat (Yes to play again, or
-    // the Deal menu).
-    std::function<void()> OnDealAgainstComputer;
+    // TNetRaceMode
+    bool Active() const override;
+    void HostRace(bool Ask, const QString& Name, quint16 Port, const QString& AcceptName = QString()) override;
+    void JoinRace(bool Ask, const QString& Name, const QString& Address) override;
+    void Terminate() override;
+    void KeepComputerPace() override;
 
-    // A race is set up or running: keys and clicks are the race's.
-    bool Active() const;
     const TNetRaceSession* Session() const { return FSession.get(); }
     const TNetRaceFlights& Flights() const { return FFlights; }
 
-    // Asks for the name and port, then waits for a guest; Ask false starts
-    // at once with Name and Port (the command line). Port 0 is the game's
-    // usual port.
-    // Whoever says hello is asked about in the waiting window, except a
-    // guest named AcceptName, let in at once.
-    void HostRace(bool Ask, const QString& Name, quint16 Port, const QString& AcceptName = QString());
-    // Asks for the name and address, then joins; Ask false joins at once.
-    void JoinRace(bool Ask, const QString& Name, const QString& Address);
     // Leaves the race (the other player is told).
     void Leave();
     // Before a box opens over the race's table: every card in the air lies
     // where the race has it (under a box the flights hold still).
     void LandForBox();
-    // The program is ending: a race is left as by Leave, its goodbye on its
-    // way before the process ends, and nothing more is shown.
-    void Terminate();
 
     // TTableMode: the player's key (1..4) and click on one of their slots;
     // Deal and the close ask first, then leave the race.
@@ -74,9 +60,6 @@ public:
     bool CloseQuery() override;
     // The computer's move in the empty seat, once it has taken it.
     void Tick() override;
-    // After the options: the computer in the empty seat keeps the level it
-    // was picked at (a new level is for the deals against it that follow).
-    void KeepComputerPace();
 
     // TNetRaceView
     void ShowTable(const core::TRaceSnapshot& Table, int OwnSeat) override;

@@ -354,6 +354,14 @@
         <source>Quit game and race?</source>
         <translation>Spiel abbrechen und ein Rennen fahren?</translation>
     </message>
+    <message>
+        <source>this program was built without it</source>
+        <translation>dieses Programm wurde ohne es gebaut</translation>
+    </message>
+    <message>
+        <source>The race over the network cannot be started: %1</source>
+        <translation>Das Rennen über das Netzwerk kann nicht gestartet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>TNameForm</name>

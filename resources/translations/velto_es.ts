@@ -354,6 +354,14 @@
         <source>Quit game and race?</source>
         <translation>¿Abandonar la partida para una carrera?</translation>
     </message>
+    <message>
+        <source>this program was built without it</source>
+        <translation>este programa se compiló sin ella</translation>
+    </message>
+    <message>
+        <source>The race over the network cannot be started: %1</source>
+        <translation>La carrera en red no se puede iniciar: %1</translation>
+    </message>
 </context>
 <context>
     <name>TNameForm</name>

@@ -354,6 +354,14 @@
         <source>Quit game and race?</source>
         <translation>Abandonner la partie pour une course ?</translation>
     </message>
+    <message>
+        <source>this program was built without it</source>
+        <translation>ce programme a été construit sans elle</translation>
+    </message>
+    <message>
+        <source>The race over the network cannot be started: %1</source>
+        <translation>La course en réseau ne peut pas démarrer : %1</translation>
+    </message>
 </context>
 <context>
     <name>TNameForm</name>

@@ -90,6 +90,8 @@ e2e_begin()
     mkdir -p "$E2E_APP/Data" "$E2E_TMP/home" "$E2E_TMP/runtime"
     chmod 700 "$E2E_TMP/runtime"
     cp "$velto" "$E2E_APP/velto"
+    # The race over the network is a module the program loads from beside it.
+    cp "$(dirname "$velto")/libveltonetrace.so" "$E2E_APP/" 2>/dev/null || true
 }
 
 e2e_cleanup()

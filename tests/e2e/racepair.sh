@@ -118,6 +118,8 @@ start_velto() # SIDE ARGS...
     mkdir -p "$Tmp/$side/Data" "$Tmp/$side/home" "$Tmp/$side/runtime"
     chmod 700 "$Tmp/$side/runtime"
     cp "$Velto" "$Tmp/$side/velto"
+    # The race itself is a module the program loads from beside it.
+    cp "$(dirname "$Velto")/libveltonetrace.so" "$Tmp/$side/" || fail "no race module beside $Velto"
     printf '[Settings]\nDeckSize=1\nPlaySounds=0\nAnimateCards=1\n' >"$Tmp/$side/Data/Config.INI"
     (cd "$Tmp/$side" && exec_on "$side" env DISPLAY="${Display[$side]}" QT_QPA_PLATFORM=xcb \
         HOME="$Tmp/$side/home" XDG_RUNTIME_DIR="$Tmp/$side/runtime" BROWSER=false NO_AT_BRIDGE=1 \

@@ -64,6 +64,7 @@ run_once()
     rm -rf "$Tmp/app"
     mkdir -p "$Tmp/app/Data"
     cp "$Velto" "$Tmp/app/velto"
+    cp "$(dirname "$Velto")/libveltonetrace.so" "$Tmp/app/" 2>/dev/null || true
     Settings=(Scoring=1 DeckSize=$decks Velto=3 PlaySounds=0 CardBack=7 AnimateCards=0 ForwardPort=1)
     { echo "[Other]"; echo "Keep=this"; echo "[Settings]"; printf '%s\n' "${Settings[@]}"; } >"$Tmp/app/Data/Config.INI"
 

@@ -10,6 +10,7 @@
 #include "tests/support/seams.h"
 
 #include "dialogs/racesetupform.h"
+#include "tests/game/netraceof.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -107,7 +108,7 @@ TEST_P(NetRaceHostRouterTest, TheWaitingWindowShowsTheRoutersAnswerAndTheForward
         // Kept while the race is on.
         EXPECT_EQ(Router->Read(Router->Unmaps), 0);
         if (C.End == TEnd::Leave) {
-            Ann.Form->NetRace->Leave();
+            NetRaceOf(Ann.Form->NetRace)->Leave();
         } else {
             // The program ends right after Terminate: the removal is done
             // by the time it returns.

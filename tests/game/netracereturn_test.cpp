@@ -10,6 +10,7 @@
 #include "tests/game/netracetesting.h"
 #include "tests/game/netraceview.h"
 #include "tests/support/seams.h"
+#include "tests/game/netraceof.h"
 
 #include <QTcpSocket>
 
@@ -76,7 +77,7 @@ TEST(NetRaceReturn, AGuestKeepsCallingWhileItsCallsGoUnheardAndIsBackOnceTheyAre
     ScriptedModalDialogs Modals;
     TPlayer Ann(false), Bo(false);
     netracetesting::Connect(Ann, Bo, Modals);
-    const auto HostSockets = Ann.Form->NetRace->Session()->findChildren<QTcpSocket*>();
+    const auto HostSockets = NetRaceOf(Ann.Form->NetRace)->Session()->findChildren<QTcpSocket*>();
     ASSERT_EQ(HostSockets.size(), 1);
     const quint16 Port = HostSockets[0]->localPort();
 
@@ -84,11 +85,11 @@ TEST(NetRaceReturn, AGuestKeepsCallingWhileItsCallsGoUnheardAndIsBackOnceTheyAre
     // unanswered, and the host cannot listen on it meanwhile.
     TDeafPort Deaf(Port);
     ASSERT_TRUE(Deaf.Deaf()) << "the port could not be made deaf";
-    const auto GuestSockets = Bo.Form->NetRace->Session()->findChildren<QTcpSocket*>();
+    const auto GuestSockets = NetRaceOf(Bo.Form->NetRace)->Session()->findChildren<QTcpSocket*>();
     ASSERT_EQ(GuestSockets.size(), 1);
     GuestSockets[0]->abort();
     ASSERT_TRUE(WaitFor([&] {
-        return Ann.Form->NetRace->Session()->Paused() && Bo.Form->NetRace->Session()->Paused();
+        return NetRaceOf(Ann.Form->NetRace)->Session()->Paused() && NetRaceOf(Bo.Form->NetRace)->Session()->Paused();
     }));
 
     // Past the system's first call again (a second on), which goes unheard
@@ -97,7 +98,7 @@ TEST(NetRaceReturn, AGuestKeepsCallingWhileItsCallsGoUnheardAndIsBackOnceTheyAre
     int Calls = 0;
     WaitFor([&] {
         int Now = 0;
-        for (QTcpSocket* Socket : Bo.Form->NetRace->findChildren<QTcpSocket*>())
+        for (QTcpSocket* Socket : NetRaceOf(Bo.Form->NetRace)->findChildren<QTcpSocket*>())
             if (Socket->state() == QAbstractSocket::ConnectingState) {
                 ++Now;
                 if (!Socket->property("seen").isValid()) {
@@ -108,7 +109,7 @@ TEST(NetRaceReturn, AGuestKeepsCallingWhileItsCallsGoUnheardAndIsBackOnceTheyAre
         MostCalls = std::max(MostCalls, Now);
         return false;
     }, 2300);
-    ASSERT_TRUE(Bo.Form->NetRace->Session()->Paused());
+    ASSERT_TRUE(NetRaceOf(Bo.Form->NetRace)->Session()->Paused());
     EXPECT_GE(MostCalls, 2);
     EXPECT_LE(MostCalls, 1000 / TNetRaceReturn::RetryMs + 1);
     EXPECT_GE(Calls, 5);
@@ -116,13 +117,13 @@ TEST(NetRaceReturn, AGuestKeepsCallingWhileItsCallsGoUnheardAndIsBackOnceTheyAre
     // Once the way is clear, the race is back on both sides.
     Deaf.Open();
     ASSERT_TRUE(WaitFor([&] {
-        const TNetRaceSession* A = Ann.Form->NetRace->Session();
-        const TNetRaceSession* B = Bo.Form->NetRace->Session();
+        const TNetRaceSession* A = NetRaceOf(Ann.Form->NetRace)->Session();
+        const TNetRaceSession* B = NetRaceOf(Bo.Form->NetRace)->Session();
         return !A->Paused() && !B->Paused() && A->Table() == B->Table();
     }, 10000));
-    EXPECT_TRUE(Bo.Form->NetRace->StatusText().isEmpty());
+    EXPECT_TRUE(NetRaceOf(Bo.Form->NetRace)->StatusText().isEmpty());
     // No call is left hanging once one is through.
-    for (const QTcpSocket* Socket : Bo.Form->NetRace->findChildren<QTcpSocket*>())
+    for (const QTcpSocket* Socket : NetRaceOf(Bo.Form->NetRace)->findChildren<QTcpSocket*>())
         EXPECT_NE(Socket->state(), QAbstractSocket::ConnectingState);
 }
 

@@ -11,6 +11,7 @@
 #include "network/raceconnection.h"
 #include "tests/game/netracetesting.h"
 #include "tests/support/seams.h"
+#include "tests/game/netraceof.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,25 +66,25 @@ TEST_P(NetRaceSeatTest, TheComputerFinishesTheDealInTheSeatNobodyCameBackTo)
         for (TPlayer* P : {&Ann, &Bo})
             P->Press(QChar(u'1' + Key % 4));
         ++Key;
-        return Ann.Form->NetRace->Session()->Table().Played[0] >= 3;
+        return NetRaceOf(Ann.Form->NetRace)->Session()->Table().Played[0] >= 3;
     }));
-    Ann.Form->NetRace->ReturnWaitMs = 200;
-    Bo.Form->NetRace->ReturnWaitMs = 200;
+    NetRaceOf(Ann.Form->NetRace)->ReturnWaitMs = 200;
+    NetRaceOf(Bo.Form->NetRace)->ReturnWaitMs = 200;
     Modals.Then(Answer());
     Modals.Then(Answer());
     Modals.Then(Answer());
 
     // The port is taken by a program that answers nothing: the host cannot
     // listen on it again, the guest finds no host there.
-    const auto Lines = Ann.Form->NetRace->Session()->findChildren<network::TRaceConnection*>();
+    const auto Lines = NetRaceOf(Ann.Form->NetRace)->Session()->findChildren<network::TRaceConnection*>();
     ASSERT_EQ(Lines.size(), 1);
     const quint16 Port = Lines[0]->LocalPort();
-    const auto Sockets = Bo.Form->NetRace->Session()->findChildren<QTcpSocket*>();
+    const auto Sockets = NetRaceOf(Bo.Form->NetRace)->Session()->findChildren<QTcpSocket*>();
     ASSERT_EQ(Sockets.size(), 1);
     QTcpServer Squatter;
     ASSERT_TRUE(Squatter.listen(QHostAddress::Any, Port));
     Sockets[0]->abort();
-    ASSERT_TRUE(WaitFor([&] { return Ann.Form->NetRace->Session()->Paused() && Bo.Form->NetRace->Session()->Paused(); }));
+    ASSERT_TRUE(WaitFor([&] { return NetRaceOf(Ann.Form->NetRace)->Session()->Paused() && NetRaceOf(Bo.Form->NetRace)->Session()->Paused(); }));
 
     // The guest ends the race: no race counted, and its table is its own again.
     ASSERT_TRUE(WaitFor([&] { return !Bo.Racing() && AnnAsked == 2; }, 20000));
@@ -93,12 +94,12 @@ TEST_P(NetRaceSeatTest, TheComputerFinishesTheDealInTheSeatNobodyCameBackTo)
 
     // The host plays the computer at "Easy", on its clock.
     ASSERT_TRUE(Ann.Racing());
-    const TNetRaceSession& Race = *Ann.Form->NetRace->Session();
+    const TNetRaceSession& Race = *NetRaceOf(Ann.Form->NetRace)->Session();
     EXPECT_TRUE(Race.AgainstComputer());
-    EXPECT_EQ(Ann.Form->NetRace->PeerText(), QStringLiteral("The Computer (Easy)|"));
+    EXPECT_EQ(NetRaceOf(Ann.Form->NetRace)->PeerText(), QStringLiteral("The Computer (Easy)|"));
     EXPECT_EQ(Ann.Form->Timer->interval(), core::LevelInterval(core::LevelEasy));
     EXPECT_TRUE(Ann.Form->Timer->isActive());
-    EXPECT_TRUE(Ann.Form->NetRace->StatusText().isEmpty());
+    EXPECT_TRUE(NetRaceOf(Ann.Form->NetRace)->StatusText().isEmpty());
     Squatter.close();
     // A new level in the options is for the deals that follow, not this one.
     Modals.Then(ScriptedModalDialogs::For<TOptionsForm>([](TOptionsForm& Form) {
@@ -114,7 +115,7 @@ TEST_P(NetRaceSeatTest, TheComputerFinishesTheDealInTheSeatNobodyCameBackTo)
         if (!Ann.Racing())
             return true;
         Ann.Form->TimerTimer();
-        if (!ToTheEnd && Ann.Form->NetRace->Session()->Table().Played[1] > PlayedBefore + 2) {
+        if (!ToTheEnd && NetRaceOf(Ann.Form->NetRace)->Session()->Table().Played[1] > PlayedBefore + 2) {
             Boxes.Answer(MsgResult::Yes);
             Ann.Form->DealMenuClick();
             return true;
@@ -157,7 +158,7 @@ TEST(NetRaceSeatBoxes, TheQuestionWaitsForTheStartBoxToClose)
     network::TRaceConnection* HostEnd = JoinBareHost(Bo, Server, Modals);
     ASSERT_NE(HostEnd, nullptr);
     Server.Stop(); // nobody to come back to
-    Bo.Form->NetRace->ReturnWaitMs = 200;
+    NetRaceOf(Bo.Form->NetRace)->ReturnWaitMs = 200;
 
     const QString StartBox = QStringLiteral("Click Ok when Ready to Start!");
     QStringList Seen;
@@ -176,7 +177,7 @@ TEST(NetRaceSeatBoxes, TheQuestionWaitsForTheStartBoxToClose)
         if (!Down.isValid()) {
             HostEnd->findChild<QTcpSocket*>()->abort(); // the line drops under the box
             Down.start();
-        } else if (Bo.Form->NetRace->Session()->Paused() && Down.elapsed() > 2500) {
+        } else if (NetRaceOf(Bo.Form->NetRace)->Session()->Paused() && Down.elapsed() > 2500) {
             Box->accept();
         }
     });

@@ -12,6 +12,7 @@
 #include "game/netrace/netracewindow.h"
 #include "network/raceserver.h"
 #include "tests/support/modaldialogs.h"
+#include "tests/game/netraceof.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,14 +62,14 @@ struct TPlayer {
         Form = std::make_unique<TMainForm>(AppDir);
         Form->show();
     }
-    bool Racing() const { return Form->NetRace->Active(); }
+    bool Racing() const { return Form->NetRace && Form->NetRace->Active(); }
     void Press(QChar Key) { Form->FormKeyPress(Key); }
     // Nothing in the air, and the centre piles and the player's own hand on
     // the screen are those of the session's table.
     bool ShowsItsTable() const
     {
-        const TNetRaceSession& S = *Form->NetRace->Session();
-        if (Form->NetRace->Flights().Count() != 0)
+        const TNetRaceSession& S = *NetRaceOf(Form->NetRace)->Session();
+        if (NetRaceOf(Form->NetRace)->Flights().Count() != 0)
             return false;
         for (int Centre = 0; Centre < core::CentrePiles; ++Centre)
             if (netracetable::CentreTable(*Form, S.OwnSeat(), Centre)->CardTop()->ID()
@@ -106,7 +107,7 @@ inline void Connect(TPlayer& Ann, TPlayer& Bo, testing_support::ScriptedModalDia
     Ann.Form->HostRace(QStringLiteral("Ann"), Port, QStringLiteral("Bo"));
     ASSERT_TRUE(Ann.Racing() && Bo.Racing());
     ASSERT_TRUE(WaitFor([&] {
-        return Ann.Form->NetRace->Session()->Running() && Bo.Form->NetRace->Session()->Running();
+        return NetRaceOf(Ann.Form->NetRace)->Session()->Running() && NetRaceOf(Bo.Form->NetRace)->Session()->Running();
     }));
 }
 

@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include "tests/support/seams.h"
+#include "tests/game/netraceof.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
             for (TPlayer* P : {&Ann, &Bo}) {
                 if (P->Racing())
                     P->Press(QChar(u'1' + Key));
-                MostInAir = std::max(MostInAir, P->Form->NetRace->Flights().Count());
+                MostInAir = std::max(MostInAir, NetRaceOf(P->Form->NetRace)->Flights().Count());
             }
             Key = (Key + 1) % 4;
             return Stop();
@@ -64,7 +65,7 @@ TEST_P(NetRaceWindowTest, ADealRacedToItsEndCountsInEachPlayersOwnRaceRecords)
             return;
         ++Questions;
         for (TPlayer* P : {&Ann, &Bo}) {
-            if (!P->Form->NetRace->Session()->Running()) {
+            if (!NetRaceOf(P->Form->NetRace)->Session()->Running()) {
                 EXPECT_TRUE(P->ShowsItsTable());
             }
         }
@@ -121,11 +122,11 @@ TEST_P(NetRaceWindowTest, LeavingMidDealCountsAsLostForTheOneWhoLeaves)
     ASSERT_TRUE(RaceUntil([&] { return ++Presses >= 20; }));
     ASSERT_TRUE(Ann.Racing() && Bo.Racing());
 
-    Bo.Form->NetRace->Leave();
+    NetRaceOf(Bo.Form->NetRace)->Leave();
     ASSERT_TRUE(WaitFor([&] { return !Ann.Racing(); }));
     // Whatever was in the air is gone with the race, on both sides.
     for (TPlayer* P : {&Ann, &Bo}) {
-        EXPECT_EQ(P->Form->NetRace->Flights().Count(), 0);
+        EXPECT_EQ(NetRaceOf(P->Form->NetRace)->Flights().Count(), 0);
         EXPECT_EQ(TLuFlightLayer::Of(P->Form->ClientArea())->Count(), 0);
     }
     EXPECT_EQ(Bo.Form->RaceRecords.Statistics(1).Played, 1);
@@ -143,23 +144,23 @@ TEST_P(NetRaceWindowTest, LeavingMidDealCountsAsLostForTheOneWhoLeaves)
 TEST_P(NetRaceWindowTest, ADealGoesOnAfterItsLineDroppedAndCameBack)
 {
     Connect();
-    ASSERT_TRUE(RaceUntil([&] { return Ann.Form->NetRace->Session()->Table().Played[0] >= 3; }));
-    const auto Sockets = Bo.Form->NetRace->Session()->findChildren<QTcpSocket*>();
+    ASSERT_TRUE(RaceUntil([&] { return NetRaceOf(Ann.Form->NetRace)->Session()->Table().Played[0] >= 3; }));
+    const auto Sockets = NetRaceOf(Bo.Form->NetRace)->Session()->findChildren<QTcpSocket*>();
     ASSERT_EQ(Sockets.size(), 1);
     Sockets[0]->abort();
 
     // Both pause; nothing they press moves a card, nor lifts one from its slot.
-    ASSERT_TRUE(WaitFor([&] { return Bo.Form->NetRace->Session()->Paused(); }));
-    const TRaceSnapshot GuestBefore = Bo.Form->NetRace->Session()->Table();
+    ASSERT_TRUE(WaitFor([&] { return NetRaceOf(Bo.Form->NetRace)->Session()->Paused(); }));
+    const TRaceSnapshot GuestBefore = NetRaceOf(Bo.Form->NetRace)->Session()->Table();
     int Fits = 0;
     for (int Slot = 0; Slot < core::SlotCount; ++Slot)
         if (netracetable::CentreFor(GuestBefore, core::GuestSeat, Slot)) {
             ++Fits;
             Bo.Press(QChar(u'1' + Slot));
         }
-    EXPECT_EQ(Bo.Form->NetRace->Flights().Count(), 0) << Fits << " cards that fit were pressed";
-    EXPECT_EQ(Bo.Form->NetRace->Session()->Table(), GuestBefore);
-    const QString HostSays = Ann.Form->NetRace->StatusText(), GuestSays = Bo.Form->NetRace->StatusText();
+    EXPECT_EQ(NetRaceOf(Bo.Form->NetRace)->Flights().Count(), 0) << Fits << " cards that fit were pressed";
+    EXPECT_EQ(NetRaceOf(Bo.Form->NetRace)->Session()->Table(), GuestBefore);
+    const QString HostSays = NetRaceOf(Ann.Form->NetRace)->StatusText(), GuestSays = NetRaceOf(Bo.Form->NetRace)->StatusText();
     EXPECT_TRUE(HostSays.isEmpty() || HostSays.startsWith(QStringLiteral("Waiting for Bo to come back… ")))
         << HostSays.toStdString();
     EXPECT_TRUE(GuestSays.isEmpty() || GuestSays.startsWith(QStringLiteral("Waiting for Ann to come back… ")))
@@ -167,14 +168,14 @@ TEST_P(NetRaceWindowTest, ADealGoesOnAfterItsLineDroppedAndCameBack)
 
     // Back by itself, on both sides, the tables the same and no news left.
     ASSERT_TRUE(WaitFor([&] {
-        const TNetRaceSession* A = Ann.Form->NetRace->Session();
-        const TNetRaceSession* B = Bo.Form->NetRace->Session();
+        const TNetRaceSession* A = NetRaceOf(Ann.Form->NetRace)->Session();
+        const TNetRaceSession* B = NetRaceOf(Bo.Form->NetRace)->Session();
         return !A->Paused() && !B->Paused() && A->Table() == B->Table();
     }, 10000));
-    EXPECT_TRUE(Ann.Form->NetRace->StatusText().isEmpty());
-    EXPECT_TRUE(Bo.Form->NetRace->StatusText().isEmpty());
-    EXPECT_TRUE(Ann.Form->NetRace->PeerText().startsWith(QStringLiteral("Bo|Bo : ")));
-    EXPECT_TRUE(Bo.Form->NetRace->PeerText().startsWith(QStringLiteral("Ann|Ann : ")));
+    EXPECT_TRUE(NetRaceOf(Ann.Form->NetRace)->StatusText().isEmpty());
+    EXPECT_TRUE(NetRaceOf(Bo.Form->NetRace)->StatusText().isEmpty());
+    EXPECT_TRUE(NetRaceOf(Ann.Form->NetRace)->PeerText().startsWith(QStringLiteral("Bo|Bo : ")));
+    EXPECT_TRUE(NetRaceOf(Bo.Form->NetRace)->PeerText().startsWith(QStringLiteral("Ann|Ann : ")));
 
     // The deal goes on to its end (No to another); one win between the two.
     ASSERT_TRUE(RaceUntil([&] { return !Ann.Racing() && !Bo.Racing(); }));
@@ -195,9 +196,9 @@ TEST_P(NetRaceWindowTest, DealAndCloseAskBeforeLeavingTheRace)
     Boxes.Answer(MsgResult::No);
     EXPECT_FALSE(Bo.Form->close());
     EXPECT_EQ(Boxes.Texts().back(), QStringLiteral("Quit game and exit?"));
-    EXPECT_TRUE(Bo.Racing() && Bo.Form->NetRace->Session()->Running());
+    EXPECT_TRUE(Bo.Racing() && NetRaceOf(Bo.Form->NetRace)->Session()->Running());
     // Nothing was left in the air under either question.
-    EXPECT_EQ(Bo.Form->NetRace->Flights().Count(), 0);
+    EXPECT_EQ(NetRaceOf(Bo.Form->NetRace)->Flights().Count(), 0);
 
     Boxes.Answer(MsgResult::Yes);
     EXPECT_TRUE(Bo.Form->close());
@@ -272,7 +273,7 @@ TEST(NetRaceWindowDeals, TheRaceLeavesTheComputerGamesGeneratorAlone)
     platform::SetRandSeed(Seed);
     Connect(Ann, Bo, Modals);
     EXPECT_EQ(platform::RandSeed(), Seed);
-    Ann.Form->NetRace->Leave();
+    NetRaceOf(Ann.Form->NetRace)->Leave();
     EXPECT_TRUE(WaitFor([&] { return !Bo.Racing(); }));
 }
 

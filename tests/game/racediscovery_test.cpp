@@ -114,11 +114,11 @@ TEST(RaceDiscoveryWiring, TheJoinWindowListsTheRacesWhileItIsOpen)
         EXPECT_EQ(Form.Where(), QStringLiteral("192.168.1.20:47251"));
         return testing_support::Press(Form, Form.CancelBtn);
     }));
-    Bo.Form->NetRace->JoinRace(true, QStringLiteral("Bo"), QString());
+    Bo.Form->NetRaceMode()->JoinRace(true, QStringLiteral("Bo"), QString());
     EXPECT_EQ(Discovery.Lists, 0);
     EXPECT_EQ(Modals.Unused(), 0u);
     // Joined by the command line, nothing is looked for.
-    Bo.Form->NetRace->JoinRace(false, QStringLiteral("Bo"), QStringLiteral("not an address"));
+    Bo.Form->NetRaceMode()->JoinRace(false, QStringLiteral("Bo"), QStringLiteral("not an address"));
     EXPECT_EQ(Discovery.Browsed, 1);
 }
 

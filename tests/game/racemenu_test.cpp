@@ -7,6 +7,7 @@
 #include "dialogs/racesetupform.h"
 #include "tests/game/gametesting.h"
 #include "tests/game/netracetesting.h"
+#include "tests/game/netraceof.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +40,7 @@ protected:
         EXPECT_TRUE(form->Timer->isActive());
         EXPECT_TRUE(form->CountedDeal.Open);
         EXPECT_FALSE(form->HelpMenu->menuAction()->isEnabled());
-        EXPECT_FALSE(form->NetRace->Active());
+        EXPECT_FALSE(form->NetRace && form->NetRace->Active());
         EXPECT_EQ(form->Statistics.At(1, form->Level + 1).Played, PlayedBefore);
         ClearTable(*form, *form, Club(7), Diamond(9));
         PutCard(form->Play1Card1, 0, Heart(8));
@@ -68,7 +69,7 @@ protected:
         form->HostRaceMenuClick();
         EXPECT_TRUE(Waited);
         EXPECT_EQ(dialogs.Unused(), 0u);
-        EXPECT_FALSE(form->NetRace->Active());
+        EXPECT_FALSE(form->NetRace && form->NetRace->Active());
         QTcpServer Again;
         EXPECT_TRUE(Again.listen(QHostAddress::Any, Port)) << "still listening after the cancel";
     }
@@ -213,12 +214,46 @@ TEST_F(RaceMenuTest, ASetupThatFailsSaysWhyAndLeavesNothingBehind)
         if (C.AskedAgain) {
             EXPECT_EQ(AskedAgainWith, C.Where);
         }
-        EXPECT_FALSE(form->NetRace->Active());
+        EXPECT_FALSE(form->NetRace && form->NetRace->Active());
         EXPECT_TRUE(form->InGame && form->Timer->isActive());
         ExpectTheMenuHostsAgain();
         ExpectTheDealGoesOn(Played);
         Deal(); // a fresh deal for the next case
     }
+}
+
+// Where the race over the network cannot be made (its module missing or
+// broken), each Race menu item says why and the deal goes on as it was; a
+// race made later (the module put back) is set up as usual.
+TEST_F(RaceMenuTest, ARaceThatCannotBeMadeSaysWhyAndTheDealGoesOn)
+{
+    const TNetRaceMaker Working = TMainForm::MakeNetRace;
+    TMainForm::MakeNetRace = [](TGameState&, TCardComponents&, TGameHost&, TNetRaceRecords&, QWidget*,
+                                QString& Why) -> std::unique_ptr<TNetRaceMode> {
+        Why = QStringLiteral("libveltonetrace.so: cannot open shared object file");
+        return nullptr;
+    };
+    for (const bool Host : {true, false}) {
+        SCOPED_TRACE(Host ? "host" : "join");
+        const int Played = form->Statistics.At(1, form->Level + 1).Played;
+        const std::size_t BoxesBefore = boxes.Texts().size();
+        boxes.Answer(MsgResult::Yes); // "Quit game and race?"
+        boxes.Answer(MsgResult::Ok);  // why not
+        if (Host)
+            form->HostRaceMenuClick();
+        else
+            form->JoinRaceMenuClick();
+        const QStringList Texts = boxes.Texts().mid(static_cast<qsizetype>(BoxesBefore));
+        ASSERT_EQ(Texts.size(), 2);
+        EXPECT_EQ(Texts[1], QStringLiteral("The race over the network cannot be started: "
+                                           "libveltonetrace.so: cannot open shared object file"));
+        EXPECT_EQ(dialogs.Unused(), 0u);
+        EXPECT_FALSE(form->NetRace);
+        ExpectTheDealGoesOn(Played);
+        Deal();
+    }
+    TMainForm::MakeNetRace = Working;
+    ExpectTheMenuHostsAgain();
 }
 
 TEST_F(RaceMenuTest, TheDealIsGivenUpWhenTheRaceBegins)
@@ -255,12 +290,12 @@ TEST_F(RaceMenuTest, TheDealIsGivenUpWhenTheRaceBegins)
     form->HostRaceMenuClick();
     EXPECT_TRUE(DealWaited);
     EXPECT_EQ(Asked, QStringLiteral("Bo wants to race."));
-    ASSERT_TRUE(form->NetRace->Active());
+    ASSERT_TRUE(form->NetRace && form->NetRace->Active());
     EXPECT_FALSE(form->InGame);
     EXPECT_FALSE(form->Timer->isActive());
     EXPECT_EQ(form->Statistics.At(1, form->Level + 1).Played, 1);
     EXPECT_EQ(form->Statistics.At(1, form->Level + 1).Won, 0);
-    form->NetRace->Leave();
+    NetRaceOf(form->NetRace)->Leave();
     // The deal stays given up after the race: the computer does not wake.
     EXPECT_FALSE(form->Timer->isActive());
     EXPECT_TRUE(form->HelpMenu->menuAction()->isEnabled());

@@ -15,6 +15,7 @@
 #include "platform/termination.h"
 #include "tests/game/gametesting.h"
 #include "tests/game/netracetesting.h"
+#include "tests/game/netraceof.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -212,7 +213,7 @@ TEST_F(TerminationChild, StandsAtItsPlaceWhenTheRequestArrives)
         }));
         form->HostRace(QStringLiteral("Ann"), Port, QStringLiteral("Bo"));
         ASSERT_TRUE(netracetesting::WaitFor([&] {
-            return form->NetRace->Session() && form->NetRace->Session()->Running();
+            return NetRaceOf(form->NetRace)->Session() && NetRaceOf(form->NetRace)->Session()->Running();
         }));
         Arrive();
     } else {
