@@ -115,7 +115,7 @@ TPortMapAnswer TRouterPortMapper::MapUpnp(quint16 Port, bool& Found)
     int R = UPNP_AddPortMapping(Control, Service, PortText.c_str(), PortText.c_str(), FUpnp->LanAddress,
                                 Description, "TCP", nullptr, Lease.c_str());
     if (R == 725) { // OnlyPermanentLeasesSupported: removed at the end all the same
-        Lease = "0";
+        Lease.assign(1, '0'); // (not = "0": GCC 12 warns wrongly of an overlap there)
         R = UPNP_AddPortMapping(Control, Service, PortText.c_str(), PortText.c_str(), FUpnp->LanAddress,
                                 Description, "TCP", nullptr, Lease.c_str());
     }
